@@ -1,0 +1,75 @@
+#include "common/check_box.h"
+
+namespace kova {
+
+CheckBox::CheckBox(const QString &name, const QString &caption, QWidget *parent) : QCheckBox(caption, parent)
+{
+    setObjectName(name);
+    setMouseTracking(true);
+    connect(this, &QCheckBox::toggled, this, [this](bool) { dispatch(onClick); });
+}
+
+void CheckBox::setValue(int v)
+{
+    const bool checked = v != 0;
+    if (checked == isChecked())
+        return;
+    {
+        const QSignalBlocker block(this);
+        setChecked(checked);
+    }
+    dispatch(onClick);
+}
+
+bool CheckBox::event(QEvent *e)
+{
+    notifyMouseEvent(this, e);
+    return QCheckBox::event(e);
+}
+
+OptionButton::OptionButton(const QString &name, const QString &caption, QWidget *parent)
+    : QRadioButton(caption, parent)
+{
+    setObjectName(name);
+    setMouseTracking(true);
+    setAutoExclusive(false); // groups are explicit OptionGroups
+    connect(this, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            dispatch(onClick);
+    });
+}
+
+void OptionButton::setValue(bool selected)
+{
+    if (selected == isChecked())
+        return;
+    QButtonGroup *g = group();
+    {
+        const QSignalBlocker block(this);
+        if (!selected && g && g->exclusive()) {
+            // An exclusive group refuses to unselect its last selected button.
+            g->setExclusive(false);
+            setChecked(false);
+            g->setExclusive(true);
+        } else {
+            setChecked(selected);
+        }
+    }
+    if (selected)
+        dispatch(onClick);
+}
+
+bool OptionButton::event(QEvent *e)
+{
+    notifyMouseEvent(this, e);
+    return QRadioButton::event(e);
+}
+
+OptionGroup::OptionGroup(QObject *parent, std::initializer_list<OptionButton *> buttons) : QButtonGroup(parent)
+{
+    setExclusive(true);
+    for (OptionButton *b : buttons)
+        addButton(b);
+}
+
+} // namespace kova

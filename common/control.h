@@ -1,0 +1,49 @@
+#pragma once
+// The base of every control of the control layer: the focus and mouse events
+// that all controls share, and the logical focus of a window.
+#include <functional>
+#include <QPointF>
+#include <QPointer>
+#include <QWidget>
+
+#include "common/events.h"
+
+namespace kova {
+
+using MouseHandler = std::function<void(Qt::MouseButtons, Qt::KeyboardModifiers, QPointF)>;
+
+class Control {
+public:
+    virtual ~Control() = default;
+
+    Handler onGotFocus;
+    Handler onLostFocus;
+    MouseHandler onMouseMove;
+    Handler onDblClick;
+
+    virtual QWidget *widget() = 0;
+
+    // Moves the logical focus here: LostFocus of the control that had it, then
+    // GotFocus of this one, both nested when a handler runs.
+    void setFocus();
+    bool hasFocus() const;
+};
+
+// The logical focus of each window: the control that the handlers see as
+// focused. A list's popup or a message box takes Qt's focus without changing it.
+class FocusTracker {
+public:
+    // Installs the tracker once for the application.
+    static void install();
+    static Control *focused(QWidget *window);
+    static void moveTo(Control *target);
+};
+
+// Calls onMouseMove / onDblClick of a control from its widget's events; the
+// widget then handles the event as usual.
+void notifyMouseEvent(Control *control, QEvent *event);
+
+// Sets the tab order of a window along the given controls.
+void setTabOrder(std::initializer_list<Control *> controls);
+
+} // namespace kova

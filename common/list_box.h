@@ -1,0 +1,37 @@
+#pragma once
+// Drop-down list: clearing or filling raises nothing and leaves no item chosen
+// (text ""); a choice by the user, or by the program through setListIndex /
+// select, raises Click when the chosen item changes.
+#include <QComboBox>
+
+#include "common/control.h"
+
+namespace kova {
+
+class ListBox : public QComboBox, public Control {
+    Q_OBJECT
+public:
+    explicit ListBox(const QString &name, QWidget *parent = nullptr);
+    QWidget *widget() override { return this; }
+
+    void clear();
+    void addItem(const QString &item);
+    void fill(const QStringList &items); // clear, then add all
+    QStringList items() const;
+    int listCount() const { return count(); }
+
+    // The chosen item's text, "" when none is chosen.
+    QString text() const;
+    int listIndex() const { return currentIndex(); }
+    // -1 unchooses; raises Click when the index changes to an item.
+    void setListIndex(int index);
+    // Chooses the item with exactly this text; false (and nothing changes) when absent.
+    bool select(const QString &text);
+
+    Handler onClick;
+
+protected:
+    bool event(QEvent *event) override;
+};
+
+} // namespace kova

@@ -1,0 +1,39 @@
+#pragma once
+// Menu and menu item. Setting a check mark raises nothing; choosing the item
+// raises Click and leaves the check mark to the command.
+#include <QAction>
+#include <QMenu>
+
+#include "common/events.h"
+
+namespace kova {
+
+class MenuItem : public QAction {
+    Q_OBJECT
+public:
+    MenuItem(const QString &name, const QString &caption, QObject *parent);
+
+    QString caption() const { return text(); }
+    void setCaption(const QString &caption) { setText(caption); }
+    bool checkedMark() const { return isChecked(); }
+    void setCheckedMark(bool on);
+
+    Handler onClick;
+};
+
+class Menu : public QMenu {
+    Q_OBJECT
+public:
+    Menu(const QString &name, const QString &caption, QWidget *parent);
+
+    QString caption() const { return title(); }
+    void setCaption(const QString &caption) { setTitle(caption); }
+    // The menu as a whole on the menu bar.
+    void setMenuVisible(bool visible) { menuAction()->setVisible(visible); }
+    bool isMenuVisible() const { return menuAction()->isVisible(); }
+
+    MenuItem *addItem(const QString &name, const QString &caption);
+    QAction *addSeparatorItem(const QString &name);
+};
+
+} // namespace kova

@@ -1,0 +1,36 @@
+#pragma once
+// Numbers read from and written into text, as the windows and printouts show them.
+#include <QDate>
+#include <QString>
+
+namespace kova {
+
+// The lenient parser: the leading number of the text, "." as decimal
+// separator; blanks are skipped, a "," or any other character ends the
+// number; "" and text without a leading number give 0.
+double val(const QString &text);
+
+// The locale's conversion (the program's locale, QLocale()): fails with a
+// kova::RuntimeError on empty or non-numeric text.
+double toNumber(const QString &text);
+float toSingle(const QString &text);
+
+// Shortest text of a single value with at most 7 significant digits, in the
+// locale's format without group separators ("3063,172" in German).
+QString formatSingle(float value);
+// The same for a double value with at most 15 significant digits.
+QString formatDouble(double value);
+// A whole number as text.
+QString formatWhole(long long value);
+
+// "Fixed": two decimals; "0.0": one decimal. Halves round away from zero on
+// the value's 15-digit decimal form. Locale decimal separator, no grouping.
+QString formatFixed(double value);
+QString formatOneDecimal(double value);
+QString formatDecimals(double value, int decimals);
+
+// "dd.mm.yy" and "dd.mm.yyyy".
+QString formatShortDate(const QDate &date);
+QString formatLongDate(const QDate &date);
+
+} // namespace kova

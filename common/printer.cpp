@@ -1,0 +1,13 @@
+#include "common/printer.h"
+
+#include <QPrinter>
+
+namespace kova {
+
+QPrinter &sharedPrinter()
+{
+    static QPrinter printer(QPrinter::HighResolution);
+    return printer;
+}
+
+} // namespace kova

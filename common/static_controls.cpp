@@ -1,0 +1,90 @@
+#include "common/static_controls.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace kova {
+
+namespace {
+bool isLeftClick(QEvent *e)
+{
+    return e->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton;
+}
+} // namespace
+
+Label::Label(const QString &name, const QString &caption, QWidget *parent) : QLabel(caption, parent)
+{
+    setObjectName(name);
+    setMouseTracking(true);
+}
+
+bool Label::event(QEvent *e)
+{
+    notifyMouseEvent(this, e);
+    if (isLeftClick(e))
+        dispatch(onClick);
+    return QLabel::event(e);
+}
+
+Frame::Frame(const QString &name, const QString &caption, QWidget *parent) : QGroupBox(caption, parent)
+{
+    setObjectName(name);
+    setMouseTracking(true);
+}
+
+bool Frame::event(QEvent *e)
+{
+    notifyMouseEvent(this, e);
+    return QGroupBox::event(e);
+}
+
+CommandButton::CommandButton(const QString &name, const QString &caption, QWidget *parent)
+    : QPushButton(caption, parent)
+{
+    setObjectName(name);
+    setMouseTracking(true);
+    connect(this, &QPushButton::clicked, this, [this] { dispatch(onClick); });
+}
+
+bool CommandButton::event(QEvent *e)
+{
+    notifyMouseEvent(this, e);
+    return QPushButton::event(e);
+}
+
+PictureArea::PictureArea(const QString &name, QWidget *parent) : QWidget(parent)
+{
+    setObjectName(name);
+    setMouseTracking(true);
+}
+
+void PictureArea::setPicture(const Picture &picture)
+{
+    m_picture = picture;
+    update();
+}
+
+void PictureArea::clearPicture()
+{
+    m_picture = Picture();
+    update();
+}
+
+void PictureArea::paintEvent(QPaintEvent *)
+{
+    if (m_picture.isNull())
+        return;
+    QPainter painter(this);
+    m_picture.draw(painter, QRectF(rect()));
+}
+
+bool PictureArea::event(QEvent *e)
+{
+    notifyMouseEvent(this, e);
+    if (isLeftClick(e))
+        dispatch(onClick);
+    return QWidget::event(e);
+}
+
+} // namespace kova

@@ -1,0 +1,42 @@
+#pragma once
+// The results of the last recalculation that the subsystems share, in the
+// units the windows show. Single-precision values unless a type is given.
+#include <QString>
+
+struct Modulwerte {
+    float freieTraegerlaenge = 0;   // mm, free rafter length
+    float GewichtTraeger = 0;       // kN/m, self weight of the chosen rafter, 0 until one is chosen
+    float IxTraeger = 0;            // cm4
+    float WxTraeger = 0;            // cm3
+    float IxRinne = 0;              // cm4
+    float WxRinne = 0;              // cm3
+    float GewichtRinne = 0;         // kN/m, including a folding-wall load
+    float LastRinne = 0;            // kN/m, gutter line load
+    float LastRinneKopie = 0;       // kN/m
+    float LastWandschieneKopie = 0; // kN/m
+    float Durchbiegungsfaktor = 0;  // 38400, 57600 or 76800
+    int Rinnenspannung = 0;         // N/mm2, capped at 149 for its gauge
+    float qTraeger = 0;             // kN/m, line load on one rafter
+    float IerfMax = 0;              // cm4, required moment of inertia
+    float IerfTraeger = 0;          // cm4, copy kept with the line load
+    float Biegegrenze = 0;          // n of the allowed deflection span/n
+    float Glasstaerke = 0;          // mm, glass-equivalent thickness
+    float SchneelastMittel = 0;     // kN/m2, roof snow load
+    float SchneelastWand = 0;       // kN/m2, at the wall edge
+    float SchneelastRinne = 0;      // kN/m2, at the gutter edge
+    float Verwehungsbeiwert = 0;    // drift coefficient
+    float Verwehungslaenge = 0;     // m, drift length
+    float GelaendehoeheNN = 0;      // m, site altitude above sea level
+    float Hoehendifferenz = 0;      // m, snow-drift input
+    float Balkontiefe = 0;          // mm, snow-drift input
+    float Winddruck = 0;            // kN/m2, wind pressure of the chosen wind zone
+    float lichteFeldbreite = 0;     // mm, clear field width
+    float Stuetzenspannung1 = 0;    // kN/cm2
+    float Stuetzenspannung2 = 0;    // kN/cm2
+    float Stuetzenmoment = 0;       // kNm
+    int Lambda = 0;                 // slenderness
+    float Stuetzenbreite = 0;       // mm, outer size of the last checked column
+    QString Seitentraegerartikel;   // article of the chosen side beam
+    QString Wandmaterial;           // wall material of the last wall-anchor check
+    int Druckzeile = 0;             // mm, print cursor
+};
