@@ -1,0 +1,77 @@
+#include "scripted_dialogs.h"
+
+QString DialogCall::shownTitle() const { return title ? *title : kova::applicationTitle(); }
+
+QList<DialogCall> ScriptedDialogs::messages() const
+{
+    QList<DialogCall> out;
+    for (const DialogCall &c : calls) {
+        if (c.kind == DialogCall::Message)
+            out << c;
+    }
+    return out;
+}
+
+int ScriptedDialogs::beeps() const
+{
+    int n = 0;
+    for (const DialogCall &c : calls)
+        n += c.kind == DialogCall::Beep;
+    return n;
+}
+
+kova::Answer ScriptedDialogs::messageBox(const kova::MessageBoxRequest &r)
+{
+    calls << DialogCall{DialogCall::Message, r.text, r.title, r.buttons, r.icon};
+    if (!m_replies.empty() && std::holds_alternative<kova::Answer>(m_replies.front())) {
+        const kova::Answer a = std::get<kova::Answer>(m_replies.front());
+        m_replies.pop_front();
+        return a;
+    }
+    return r.buttons == kova::Buttons::YesNo || r.buttons == kova::Buttons::YesNoCancel ? kova::Answer::No
+                                                                                          : kova::Answer::Ok;
+}
+
+std::optional<QString> ScriptedDialogs::inputBox(const kova::InputBoxRequest &r)
+{
+    calls << DialogCall{DialogCall::Input, r.prompt, r.title, kova::Buttons::OkCancel, kova::Icon::None};
+    if (!m_replies.empty() && std::holds_alternative<std::optional<QString>>(m_replies.front())) {
+        auto a = std::get<std::optional<QString>>(m_replies.front());
+        m_replies.pop_front();
+        return a;
+    }
+    return std::nullopt;
+}
+
+void ScriptedDialogs::beep() { calls << DialogCall{DialogCall::Beep, {}, {}, kova::Buttons::Ok, kova::Icon::None}; }
+
+bool ScriptedDialogs::printSetup()
+{
+    calls << DialogCall{DialogCall::PrintSetup, {}, {}, kova::Buttons::OkCancel, kova::Icon::None};
+    if (!m_replies.empty() && std::holds_alternative<bool>(m_replies.front())) {
+        const bool a = std::get<bool>(m_replies.front());
+        m_replies.pop_front();
+        return a;
+    }
+    return false;
+}
+
+QString ScriptedDialogs::openFile(const QString &startFolder, const QString &)
+{
+    calls << DialogCall{DialogCall::OpenFile, startFolder, {}, kova::Buttons::OkCancel, kova::Icon::None};
+    if (!m_replies.empty() && std::holds_alternative<std::optional<QString>>(m_replies.front())) {
+        auto a = std::get<std::optional<QString>>(m_replies.front());
+        m_replies.pop_front();
+        return a.value_or(QString());
+    }
+    return {};
+}
+
+ScriptedDialogs *installScriptedDialogs()
+{
+    auto service = std::make_unique<ScriptedDialogs>();
+    ScriptedDialogs *raw = service.get();
+    kova::installDialogService(std::move(service));
+    kova::setApplicationTitle(QStringLiteral("Kova1"));
+    return raw;
+}

@@ -1,0 +1,44 @@
+#pragma once
+// A dialog service for tests: records every box and answers from a script.
+#include <QList>
+#include <deque>
+#include <variant>
+
+#include "common/dialogs.h"
+
+struct DialogCall {
+    enum Kind { Message, Input, Beep, PrintSetup, OpenFile } kind;
+    QString text;                 // message text or input prompt
+    std::optional<QString> title; // std::nullopt: no title of its own
+    kova::Buttons buttons = kova::Buttons::Ok;
+    kova::Icon icon = kova::Icon::None;
+    QString shownTitle() const; // what the title bar shows
+};
+
+class ScriptedDialogs : public kova::DialogService {
+public:
+    // Answers, consumed in order by the boxes that ask: message boxes take an
+    // Answer, input boxes a QString (std::nullopt = Cancel), print setup a bool,
+    // file dialogs a QString. A box without a scripted answer gets the default:
+    // OK, No, Cancel, false, "".
+    using Reply = std::variant<kova::Answer, std::optional<QString>, bool>;
+    void script(Reply reply) { m_replies.push_back(std::move(reply)); }
+    int unanswered() const { return static_cast<int>(m_replies.size()); }
+
+    QList<DialogCall> calls;
+    QList<DialogCall> messages() const; // message boxes only
+    int beeps() const;
+    void clearCalls() { calls.clear(); }
+
+    kova::Answer messageBox(const kova::MessageBoxRequest &request) override;
+    std::optional<QString> inputBox(const kova::InputBoxRequest &request) override;
+    void beep() override;
+    bool printSetup() override;
+    QString openFile(const QString &startFolder, const QString &filter) override;
+
+private:
+    std::deque<Reply> m_replies;
+};
+
+// Installs a fresh scripted service and returns it (owned by the dialog service slot).
+ScriptedDialogs *installScriptedDialogs();
