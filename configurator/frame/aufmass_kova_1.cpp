@@ -1,0 +1,191 @@
+#include "configurator/frame/aufmass_kova_1.h"
+
+#include <QCloseEvent>
+#include <QDate>
+
+#include "common/data_folder.h"
+#include "common/error_report.h"
+#include "common/gauge.h"
+#include "common/numbers.h"
+#include "common/program_end.h"
+#include "common/window_centring.h"
+#include "configurator/frame/infoabout.h"
+#include "configurator/frame/named_controls.h"
+#include "configurator/frame/series_menu.h"
+
+namespace {
+
+// What the reduced edition hides at start-up, in this order.
+constexpr const char16_t *reducedEditionHidden[] = {
+    u"Data1", u"Stahlunterkonstruktion", u"Rinnemit", u"Wandli", u"Wandre", u"Label34", u"Frame2", u"Check6",
+};
+constexpr const char16_t *reducedEditionHiddenAfterCommand5[] = {
+    u"Bemerkung", u"Label25", u"Datensatz", u"Krag", u"Feldteilung", u"Faltanlage", u"Label47", u"Serie",
+    u"formular", u"tervalind", u"Fernwartung", u"skrechner", u"Bestellformular", u"matladen",
+    u"bestellscheinladen", u"Beschichterformular", u"fertigungladen", u"Bauherr", u"Stra\u00DFe", u"Ort",
+    u"Label37", u"Label38", u"Label39",
+};
+
+} // namespace
+
+Aufmass_Kova_1::Aufmass_Kova_1(const QString &programFolder, QWidget *parent)
+    : QMainWindow(parent), m_programFolder(programFolder)
+{
+    setObjectName(QStringLiteral("Aufma\u00DF_Kova_1"));
+    setWindowTitle(storedWindowCaption());
+    Datensatztabelle = QString::fromUtf16(storedRecordTable);
+    for (int k = 0; k < messageCount; ++k)
+        Meldungen << QString();
+    buildControls(this);
+    connectFrameHandlers();
+    watchBareSurface();
+    setMouseTracking(true);
+    m_activation = new kova::FormActivation(this);
+    m_activation->onActivate = [this] { Form_Activate(); };
+    kova::FocusTracker::install();
+    Form_Load();
+}
+
+Aufmass_Kova_1::~Aufmass_Kova_1()
+{
+    delete m_about;
+}
+
+QString Aufmass_Kova_1::meldung(int k) const { return Meldungen.value(k); }
+
+bool Aufmass_Kova_1::marker(const QString &name) const { return kova::isMarkerPresent(Basispfad, name); }
+
+QString Aufmass_Kova_1::dataPath(const QString &name) const { return kova::pathIn(Basispfad, name); }
+
+void Aufmass_Kova_1::fehlerbericht() const { kova::commonErrorReport(meldung(5), meldung(46)); }
+
+void Aufmass_Kova_1::connectFrameHandlers()
+{
+    beenden->onClick = [this] { beenden_Click(); };
+    about->onClick = [this] { about_Click(); };
+    Fernwartung->onClick = [this] { Fernwartung_Click(); };
+    Krag->onClick = [this] { Krag_Click(); };
+    for (const SeriesItem &item : seriesItems()) {
+        const Series series = item.series;
+        seriesMenuItem(series)->onClick = [this, series] {
+            if (series == Series::Eltrun)
+                Eltrun_Click();
+            else
+                seriesItem_Click(series);
+        };
+    }
+}
+
+// Start-up: prepares the whole program before the window is first shown.
+// No write here raises a handler of the window.
+void Aufmass_Kova_1::Form_Load()
+{
+    Datum->setText(kova::formatShortDate(QDate::currentDate()));
+    kova::centreOnScreen(this);
+    Basispfad = kova::dataFolderOf(m_programFolder).value_or(QString());
+    Datenbankdatei = dataPath(QStringLiteral("1Kunden.db"));
+    Dialogordner = Basispfad;
+    tervalind->setMenuVisible(marker(QStringLiteral("EIGEN.txt")));
+    readSettingsFile();
+    if (marker(QStringLiteral("DEU.txt"))) {
+        skrechner->setVisible(true);
+        applyLanguage(Language::German);
+    }
+    if (marker(QStringLiteral("POL.txt")))
+        applyLanguage(Language::Polish);
+    if (marker(QStringLiteral("NL.txt")))
+        applyLanguage(Language::Dutch);
+    if (marker(QStringLiteral("ZELK.dla")))
+        applyReducedEdition();
+}
+
+void Aufmass_Kova_1::applyLanguage(Language language)
+{
+    if (language != Language::Dutch)
+        setWindowTitle(storedWindowCaption());
+    for (const CaptionRow &row : captionRows()) {
+        if (const auto caption = captionIn(row, language))
+            setCaptionOf(this, QString::fromUtf16(row.control), *caption);
+    }
+    Datensatztabelle = recordTableOf(language);
+    if (language != Language::Dutch)
+        Meldungen = messagesOf(language);
+}
+
+void Aufmass_Kova_1::applyReducedEdition()
+{
+    for (const char16_t *name : reducedEditionHidden)
+        setShownOf(this, QString::fromUtf16(name), false);
+    Command5->setCaption(QStringLiteral("Fu\u00DFkonsole etc."));
+    for (const char16_t *name : reducedEditionHiddenAfterCommand5)
+        setShownOf(this, QString::fromUtf16(name), false);
+}
+
+void Aufmass_Kova_1::Form_Activate() { Start_neu(); }
+
+// The mouse over the bare window: a tooltip asked for is not shown any more.
+void Aufmass_Kova_1::Form_MouseMove()
+{
+    Timer1->setEnabled(false);
+    TxtToolTip->setVisible(false);
+}
+
+void Aufmass_Kova_1::mouseMoveEvent(QMouseEvent *event)
+{
+    kova::dispatch([this] { Form_MouseMove(); });
+    QMainWindow::mouseMoveEvent(event);
+}
+
+// The bare surface of the window is its central widget and the containers of
+// the layout: none of them is a control of its own.
+bool Aufmass_Kova_1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseMove && !dynamic_cast<kova::Control *>(watched))
+        kova::dispatch([this] { Form_MouseMove(); });
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Aufmass_Kova_1::watchBareSurface()
+{
+    QList<QWidget *> surfaces{centralWidget()};
+    const auto children = centralWidget()->findChildren<QWidget *>();
+    for (QWidget *w : children) {
+        if (!dynamic_cast<kova::Control *>(w) && !qobject_cast<kova::Gauge *>(w)
+            && w->metaObject()->className() == QByteArray("QWidget"))
+            surfaces << w;
+    }
+    for (QWidget *w : surfaces) {
+        w->setMouseTracking(true);
+        w->installEventFilter(this);
+    }
+}
+
+void Aufmass_Kova_1::beenden_Click()
+{
+    m_ending = true;
+    kova::endProgram();
+}
+
+bool Aufmass_Kova_1::Form_Unload()
+{
+    const kova::Answer answer =
+        kova::dialogs().messageBox({meldung(4), QString(), kova::Buttons::YesNo, kova::Icon::Warning, 0});
+    return answer == kova::Answer::Yes;
+}
+
+void Aufmass_Kova_1::closeEvent(QCloseEvent *event)
+{
+    if (m_ending) {
+        event->accept();
+        return;
+    }
+    bool close = false;
+    kova::dispatch([&] { close = Form_Unload(); });
+    if (!close) {
+        event->ignore();
+        return;
+    }
+    m_ending = true;
+    event->accept();
+    kova::endProgram();
+}

@@ -1,0 +1,715 @@
+#include "configurator/frame/main_window_controls.h"
+
+#include <QColor>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QVBoxLayout>
+#include <span>
+
+#include "configurator/frame/gutter_lists.h"
+#include "configurator/frame/series_menu.h"
+
+namespace {
+
+using C = MainWindowControls;
+
+// --- the window as stored --------------------------------------------------
+
+constexpr const char16_t *windowCaption = u"Aufma\u00DF Kova 1"
+                                          u"                                                         "
+                                          u"Tervalind GmbH";
+
+struct LabelSpec {
+    kova::Label *C::*member;
+    const char16_t *name;
+    const char16_t *caption; // empty: the window stores no caption
+};
+
+constexpr LabelSpec labelSpecs[] = {
+    {&C::Label1, u"Label1", u"Breite"},
+    {&C::Label2, u"Label2", u"Tiefe"},
+    {&C::Label3, u"Label3", u"H\u00F6he Wandanschlu\u00DF"},
+    {&C::Label4, u"Label4", u"H\u00F6he Rinne"},
+    {&C::Label5, u"Label5", u"Feldbreite"},
+    {&C::Label6, u"Label6", u"Neigungswinkel"},
+    {&C::Label7, u"Label7", u"Rinne"},
+    {&C::Label8, u"Label8", u"Verglasung"},
+    {&C::Label9, u"Label9", u"Schneelastzone"},
+    {&C::Label10, u"Label10", u"Verglasung mit SZR"},
+    {&C::Label11, u"Label11", u"L\u00E4nge Tr\u00E4ger"},
+    {&C::Label12, u"Label12", u"Gel\u00E4ndeh\u00F6he \u00FCber NN"},
+    {&C::Label13, u"Label13", u"Scheibenh\u00F6he"},
+    {&C::Label14, u"Label14", u"Bauherr"},
+    {&C::Label15, u"Label15", u"Stra\u00DFe"},
+    {&C::Label16, u"Label16", u"PLZ Ort"},
+    {&C::Label17, u"Label17", u"Wandschiene"},
+    {&C::Label18, u"Label18", u"Ankerbel. (kN)"},
+    {&C::Label19, u"Label19", u"Schneelast Dach"},
+    {&C::Label20, u"Label20", u"Tr\u00E4gerwahl"},
+    {&C::Label21, u"Label21", u"St\u00FCtzweite"},
+    {&C::Label22, u"Label22", u"Abst. Befest.-Punkte"},
+    {&C::Label23, u"Label23", u"Anzahl Felder"},
+    {&C::Label24, u"Label24", u"Datum"},
+    {&C::Label25, u"Label25", u"Bemerkung"},
+    {&C::Label26, u"Label26", u"Tr\u00E4ger"},
+    {&C::Label27, u"Label27", u"Scheibenh\u00F6he"},
+    {&C::Label28, u"Label28", u"Geb\u00E4udeh\u00F6he"},
+    {&C::Label29, u"Label29", u"Verglasung m SZR"},
+    {&C::Label30, u"Label30", u"Schneelastzone"},
+    {&C::Label31, u"Label31", u"Verglasung o SZR"},
+    {&C::Label32, u"Label32", u"Rinne"},
+    {&C::Label33, u"Label33", u"Datum"},
+    {&C::Label34, u"Label34", u"links Wandanschlu\u00DF rechts"},
+    {&C::Label35, u"Label35", u"L\u00E4nge Tr\u00E4ger innen"},
+    {&C::Label36, u"Label36", u"L\u00E4nge Tr\u00E4ger au\u00DFen"},
+    {&C::Label37, u"Label37", u"Kunde"},
+    {&C::Label38, u"Label38", u"Kommission"},
+    {&C::Label39, u"Label39", u"Angebot / Auftrag"},
+    {&C::Label40, u"Label40", u"Wandschiene"},
+    {&C::Label41, u"Label41", u"Tiefe gesamt"},
+    {&C::Label42, u"Label42", u"Windzone"},
+    {&C::Label43, u"Label43", u"Spannung Tr\u00E4ger"},
+    {&C::Label44, u"Label44", u"Spannung Rinne"},
+    {&C::Label45, u"Label45", u"88 N/mm2"},
+    {&C::Label46, u"Label46", u"I erf Tr\u00E4ger (%)"},
+    {&C::Label47, u"Label47", u"mm Glas"},
+    {&C::Label48, u"Label48", u"alle Ma\u00DFe in mm"},
+    {&C::Label57, u"Label57", u"St\u00FCtze 60/60/4"},
+    {&C::Label60, u"Label60", u""},
+};
+
+struct TextBoxSpec {
+    kova::TextBox *C::*member;
+    const char16_t *name;
+    int typingLimit; // 0: none
+};
+
+constexpr TextBoxSpec textBoxSpecs[] = {
+    {&C::Bauherr, u"Bauherr", 19},
+    {&C::Strasse, u"Stra\u00DFe", 19},
+    {&C::Ort, u"Ort", 25},
+    {&C::Datum, u"Datum", 0},
+    {&C::Breite, u"Breite", 5},
+    {&C::Tiefe, u"Tiefe", 0},
+    {&C::Tiefegesamt, u"Tiefegesamt", 0},
+    {&C::H2, u"H2", 4},
+    {&C::H1, u"H1", 4},
+    {&C::Anzahlfelder, u"Anzahlfelder", 2},
+    {&C::Feldbreite, u"Feldbreite", 5},
+    // The rafter choice switches the three field-width boxes between 5 and 6
+    // characters together, so the division boxes start at 5 like Feldbreite.
+    {&C::Feldteilung1, u"Feldteilung1", 5},
+    {&C::Feldteilung2, u"Feldteilung2", 5},
+    {&C::Neigungswinkel, u"Neigungswinkel", 0},
+    {&C::traegerlaenge, u"tr\u00E4gerl\u00E4nge", 0},
+    {&C::Traegerlaengegesamt, u"Tr\u00E4gerl\u00E4ngegesamt", 0},
+    {&C::traegerlaengeaussen, u"tr\u00E4gerl\u00E4ngeau\u00DFen", 0},
+    {&C::Faltanlage, u"Faltanlage", 2},
+    {&C::Schneelast, u"Schneelast", 0},
+    {&C::Maueranker, u"Maueranker", 0},
+    {&C::Befestigungspunkt, u"Befestigungspunkt", 0},
+    {&C::Wandschiene, u"Wandschiene", 0},
+    {&C::Stuetzweite, u"St\u00FCtzweite", 4},
+    {&C::Rinne, u"Rinne", 0},
+    {&C::Scheibenhoehe, u"Scheibenh\u00F6he", 0},
+    {&C::Verglaso, u"Verglaso", 0},
+    {&C::Verglasm, u"Verglasm", 0},
+    {&C::Schneelastzone, u"Schneelastzone", 0},
+    {&C::Gebaeudehoehe, u"Geb\u00E4udeh\u00F6he", 0},
+    {&C::Traeger, u"Tr\u00E4ger", 0},
+    {&C::Datum1, u"Datum1", 0},
+    {&C::Bemerkung, u"Bemerkung", 190},
+    {&C::Windzone, u"Windzone", 0},
+    {&C::seitlichestuetzen, u"seitlichest\u00FCtzen", 0},
+    {&C::TxtToolTip, u"TxtToolTip", 0},
+};
+
+struct CheckBoxSpec {
+    kova::CheckBox *C::*member;
+    const char16_t *name;
+    const char16_t *caption;
+};
+
+constexpr CheckBoxSpec checkBoxSpecs[] = {
+    {&C::Feldteilung, u"Feldteilung", u""},
+    {&C::Wandli, u"Wandli", u""},
+    {&C::Wandre, u"Wandre", u""},
+    {&C::Rinnenzusatz, u"Rinnenzusatz", u"mit 749538"},
+    {&C::Rinnenzusatz1, u"Rinnenzusatz1", u"mit 749539"},
+    {&C::Rinnenzusatz2, u"Rinnenzusatz2", u"mit 800162"},
+    {&C::Krag, u"Krag", u"Krag"},
+    {&C::Stahlunterkonstruktion, u"Stahlunterkonstruktion", u"Stahlunterkonstruktion"},
+    {&C::Hausanschluss, u"Hausanschlu\u00DF", u"Verbindung zum Haus"},
+    {&C::Wandrinne, u"Wandrinne", u"Rinne auf Wand"},
+    {&C::Elementecheck, u"Elementecheck", u"Elemente"},
+    {&C::Check6, u"Check6", u"angeh\u00E4ngte Faltanlage"},
+    {&C::mitseitstutzen, u"mitseitstutzen", u"mit seitl. St\u00FCtzen"},
+    {&C::Check1, u"Check1", u"Scheiben quer"},
+    {&C::Check2, u"Check2", u""},
+    {&C::Check3, u"Check3", u""},
+    {&C::Check4, u"Check4", u""},
+    {&C::Check5, u"Check5", u""},
+};
+
+struct OptionSpec {
+    kova::OptionButton *C::*member;
+    const char16_t *name;
+    const char16_t *caption;
+};
+
+constexpr OptionSpec optionSpecs[] = {
+    {&C::Option1, u"Option1", u"763531"},
+    {&C::Option2, u"Option2", u"763540"},
+    {&C::Option3, u"Option3", u"Wintergarten an Giebelseite"},
+    {&C::Option4, u"Option4", u"Wintergarten unter Dachfl\u00E4chenseite"},
+    {&C::Option5, u"Option5", u"777505"},
+    {&C::Option6, u"Option6", u"777525"},
+    {&C::Option7, u"Option7", u"Wintergarten an Giebelseite mit Balkon"},
+};
+
+struct FrameSpec {
+    kova::Frame *C::*member;
+    const char16_t *name;
+    const char16_t *caption;
+};
+
+constexpr FrameSpec frameSpecs[] = {
+    {&C::Rinnemit, u"Rinnemit", u"Tr\u00E4geraufnahme"},
+    {&C::Frame1, u"Frame1", u"mit Schneeanh\u00E4ufung"},
+    {&C::Frame2, u"Frame2", u""},
+};
+
+struct ButtonSpec {
+    kova::CommandButton *C::*member;
+    const char16_t *name;
+    const char16_t *caption;
+};
+
+constexpr ButtonSpec buttonSpecs[] = {
+    {&C::Command1, u"Command1", u"WA-Befestigung pr\u00FCfen"},
+    {&C::Command2, u"Command2", u"L"},
+    {&C::Command5, u"Command5", u"weiter..."},
+};
+
+// `Verglasungsliste`, the glazing list stored with the window.
+constexpr const char16_t *storedGlazings[] = {
+    u"7 mm",  u"8 mm",  u"10 mm", u"11 mm", u"12 mm", u"13 mm", u"14 mm", u"15 mm",
+    u"16 mm", u"17 mm", u"18 mm", u"19 mm", u"20 mm", u"21 mm", u"22 mm", u"23 mm",
+    u"24 mm", u"25 mm", u"26 mm", u"27 mm", u"Stegplatte 16 mm", u"Stegplatte 25 mm", u"Stegplatte 32 mm",
+};
+// The snow zones stored with the window (the refills offer more).
+constexpr const char16_t *storedSnowZones[] = {
+    u"Schneelastzone 1", u"Schneelastzone 1a", u"Schneelastzone 2", u"Schneelastzone 2a", u"Schneelastzone 3",
+};
+// The pane heights stored with the window; the new-project reset adds "> 3000 mm".
+constexpr const char16_t *storedPaneHeights[] = {
+    u"1000 - 1500 mm", u"1501 - 2000 mm", u"2001 - 2500 mm", u"2501 - 3000 mm",
+};
+constexpr std::span<const char16_t *const> noItems;
+
+struct ListSpec {
+    kova::ListBox *C::*member;
+    const char16_t *name;
+    std::span<const char16_t *const> items;
+};
+
+constexpr ListSpec listSpecs[] = {
+    {&C::Combo1, u"Combo1", noItems}, // the stored gutter list comes from the gutter lists
+    {&C::Combo2, u"Combo2", storedGlazings},
+    {&C::Combo3, u"Combo3", storedSnowZones},
+    {&C::Combo4, u"Combo4", noItems},
+    {&C::Combo5, u"Combo5", noItems},
+    {&C::Combo6, u"Combo6", storedPaneHeights},
+    {&C::Combo7, u"Combo7", noItems},
+    {&C::Combo8, u"Combo8", noItems},
+    {&C::ComboStuetze, u"ComboSt\u00FCtze", noItems},
+};
+
+// Menu entries in menu order; an entry with a separator member is a separator line.
+struct MenuEntry {
+    kova::MenuItem *C::*item;
+    QAction *C::*separator;
+    const char16_t *name;
+    const char16_t *caption;
+};
+
+constexpr MenuEntry dateiEntries[] = {
+    {&C::neu, nullptr, u"neu", u"Neu"},
+    {nullptr, &C::Trennstrich1, u"Trennstrich1", u"-"},
+    {&C::zdrucken, nullptr, u"zdrucken", u"Zusammenfassung drucken"},
+    {&C::zuPos, nullptr, u"zuPos", u"Zusammenfassung+Profil\u00FCbersicht"},
+    {&C::Bestellformular, nullptr, u"Bestellformular", u"Bestellschein"},
+    {&C::matladen, nullptr, u"matladen", u"Materialliste laden"},
+    {&C::bestellscheinladen, nullptr, u"bestellscheinladen", u"Bestellschein laden"},
+    {&C::Beschichterformular, nullptr, u"Beschichterformular", u"Beschichterformular laden"},
+    {&C::fertigungladen, nullptr, u"fertigungladen", u"Fertigungsauftrag laden"},
+    {nullptr, &C::Trennstrich2, u"Trennstrich2", u"-"},
+    {&C::beenden, nullptr, u"beenden", u"Beenden"},
+};
+constexpr MenuEntry datensatzEntries[] = {
+    {&C::neu1, nullptr, u"neu1", u"Neu"},
+    {&C::speichern, nullptr, u"speichern", u"Speichern"},
+    {&C::laden, nullptr, u"laden", u"Laden"},
+    {&C::loeschen, nullptr, u"l\u00F6schen", u"L\u00F6schen"},
+};
+constexpr MenuEntry formularEntries[] = {
+    {&C::ansicht3d, nullptr, u"ansicht3d", u"3 - D Ansicht"},
+};
+constexpr MenuEntry infoEntries[] = {
+    {&C::about, nullptr, u"about", u"\u00DCber..."},
+    {&C::Fernwartung, nullptr, u"Fernwartung", u"Fernwartungssitzung"},
+    {&C::skrechner, nullptr, u"skrechner", u"H\u00F6henrechner"},
+    {&C::BiegungT, nullptr, u"BiegungT", u"Biegung"},
+};
+constexpr MenuEntry tervalindEntries[] = {
+    {&C::laufkartenformular, nullptr, u"laufkartenformular", u"Laufkartenformular"},
+    {&C::Ladecontrol, nullptr, u"Ladecontrol", u"Ladekontrolle"},
+    {&C::Uwert, nullptr, u"Uwert", u"U-Wert"},
+    {&C::elementdrucken, nullptr, u"elementdrucken", u"Elementformulare drucken"},
+    {&C::IxDreieckselement, nullptr, u"IxDreieckselement", u"Ix f. Seitenanlage"},
+    {&C::Ix_Rinne, nullptr, u"Ix_Rinne", u"Ix f\u00FCr Faltanlage bestimmen"},
+    {&C::Aufmass_Etikettdrucken1, nullptr, u"Aufma\u00DF_Etikettdrucken1", u"1. Blatt Etikettendrucken"},
+    {&C::Aufmass_Etikettdrucken2, nullptr, u"Aufma\u00DF_Etikettdrucken2", u"2. Blatt Etikettendrucken"},
+};
+
+// The series menu item of each product series.
+kova::MenuItem *C::*seriesMember(Series series)
+{
+    switch (series) {
+    case Series::Dorva: return &C::Dorva;
+    case Series::Arvoplus: return &C::Arvoplus;
+    case Series::Arvo: return &C::Arvo;
+    case Series::Brenu: return &C::Brenu;
+    case Series::fenlo: return &C::fenlo;
+    case Series::Cilma: return &C::Cilma;
+    case Series::Eltrun: return &C::Eltrun;
+    }
+    return nullptr;
+}
+
+QString text(const char16_t *s) { return QString::fromUtf16(s); }
+
+// --- geometry of the stored window ------------------------------------------
+
+// The stored window measures in twips; 15 twips make one pixel.
+constexpr int twipsPerPixel = 15;
+// The bar of Gauge4 spanned x 6120 to 9465 twips of the stored window.
+constexpr int gauge4BarLeftTwips = 6120;
+constexpr int gauge4BarRightTwips = 9465;
+// Where the stored window drew the limit mark: the St 37 mark of its stored column.
+constexpr int storedLimitMarkTwips = 8800;
+constexpr const char *limitMarkProperty = "kovaLimitMarkTwips";
+
+// Puts the limit mark over the point of the gauge's bar where the stored
+// window had it.
+void placeLimitMark(QWidget *gauge, QFrame *mark)
+{
+    const int twips = mark->property(limitMarkProperty).toInt();
+    const double share = double(twips - gauge4BarLeftTwips) / (gauge4BarRightTwips - gauge4BarLeftTwips);
+    const int x = qBound(0, int(share * gauge->width()), qMax(0, gauge->width() - mark->width()));
+    mark->setGeometry(x, 0, mark->width(), gauge->height());
+}
+
+// Keeps the limit mark `Line5` over the same point of the bar of Gauge4 when
+// the layout resizes the gauge.
+class LimitMarkKeeper : public QObject {
+public:
+    LimitMarkKeeper(QWidget *gauge, QFrame *mark) : QObject(gauge), m_gauge(gauge), m_mark(mark)
+    {
+        gauge->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_gauge && event->type() == QEvent::Resize)
+            placeLimitMark(m_gauge, m_mark);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget *m_gauge;
+    QFrame *m_mark;
+};
+
+// --- layout helpers ----------------------------------------------------------
+
+// A form column: captions on the left, fields on the right.
+QGridLayout *formColumn()
+{
+    auto *grid = new QGridLayout;
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(6);
+    grid->setColumnStretch(1, 1);
+    return grid;
+}
+
+int nextRow(QGridLayout *grid) { return grid->rowCount(); }
+
+// One row: caption beside its field. Several captions or fields given for one
+// place take turns there; the window shows one of them at a time.
+void addRow(QGridLayout *grid, std::initializer_list<QWidget *> captions, std::initializer_list<QWidget *> fields)
+{
+    const int row = nextRow(grid);
+    for (QWidget *caption : captions)
+        grid->addWidget(caption, row, 0);
+    for (QWidget *field : fields)
+        grid->addWidget(field, row, 1);
+}
+
+void addRow(QGridLayout *grid, QWidget *caption, QWidget *field) { addRow(grid, {caption}, {field}); }
+
+void addRow(QGridLayout *grid, QWidget *caption, QLayout *fields)
+{
+    const int row = nextRow(grid);
+    grid->addWidget(caption, row, 0);
+    grid->addLayout(fields, row, 1);
+}
+
+// A row across both columns.
+void addWide(QGridLayout *grid, QWidget *widget) { grid->addWidget(widget, nextRow(grid), 0, 1, 2); }
+void addWide(QGridLayout *grid, QLayout *layout) { grid->addLayout(layout, nextRow(grid), 0, 1, 2); }
+
+QHBoxLayout *rowOf(std::initializer_list<QWidget *> widgets, bool stretchAtEnd = true)
+{
+    auto *row = new QHBoxLayout;
+    row->setSpacing(6);
+    for (QWidget *w : widgets)
+        row->addWidget(w);
+    if (stretchAtEnd)
+        row->addStretch(1);
+    return row;
+}
+
+// A frame with option buttons that lie over it but belong to the window: the
+// frame and a row of the options share one place, the options on top, so
+// that hiding the frame leaves the options as they are.
+void addFrameWithOverlay(QGridLayout *grid, kova::Frame *frame, std::initializer_list<kova::OptionButton *> options)
+{
+    const int row = nextRow(grid);
+    auto *inside = new QHBoxLayout;
+    inside->setContentsMargins(12, 22, 12, 8); // below the frame's caption, within its border
+    inside->setSpacing(12);
+    for (kova::OptionButton *option : options)
+        inside->addWidget(option, 0, Qt::AlignLeft);
+    grid->addWidget(frame, row, 0, 1, 2);
+    grid->addLayout(inside, row, 0, 1, 2);
+}
+
+void columnEnd(QGridLayout *grid) { grid->setRowStretch(nextRow(grid), 1); }
+
+QFrame *separatorLine()
+{
+    auto *line = new QFrame;
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
+}
+
+} // namespace
+
+void MainWindowControls::buildControls(QMainWindow *window)
+{
+    window->setObjectName(QStringLiteral("Aufma\u00DF_Kova_1"));
+    window->setWindowTitle(text(windowCaption));
+    auto *form = new QWidget(window);
+    window->setCentralWidget(form);
+
+    // --- controls with their stored captions, lists and typing limits
+    for (const FrameSpec &s : frameSpecs)
+        this->*s.member = new kova::Frame(text(s.name), text(s.caption), form);
+    for (const LabelSpec &s : labelSpecs)
+        this->*s.member = new kova::Label(text(s.name), text(s.caption), form);
+    for (const TextBoxSpec &s : textBoxSpecs) {
+        auto *box = new kova::TextBox(text(s.name), form);
+        box->setTypingLimit(s.typingLimit);
+        this->*s.member = box;
+    }
+    for (const ListSpec &s : listSpecs) {
+        auto *list = new kova::ListBox(text(s.name), form);
+        QStringList items;
+        for (const char16_t *item : s.items)
+            items << text(item);
+        list->fill(items);
+        this->*s.member = list;
+    }
+    Combo1->fill(storedGutterList());
+    for (const CheckBoxSpec &s : checkBoxSpecs)
+        this->*s.member = new kova::CheckBox(text(s.name), text(s.caption), form);
+    for (const OptionSpec &s : optionSpecs)
+        this->*s.member = new kova::OptionButton(text(s.name), text(s.caption), form);
+    for (const ButtonSpec &s : buttonSpecs)
+        this->*s.member = new kova::CommandButton(text(s.name), text(s.caption), form);
+
+    Image1 = new kova::PictureArea(QStringLiteral("Image1"), form);
+    Picture7 = new kova::PictureArea(QStringLiteral("Picture7"), form);
+    Data1 = new RecordNavigator(QStringLiteral("Data1"), form);
+    Gauge1 = new kova::Gauge(QStringLiteral("Gauge1"), form);
+    Gauge2 = new kova::Gauge(QStringLiteral("Gauge2"), form);
+    Gauge3 = new kova::Gauge(QStringLiteral("Gauge3"), form);
+    Gauge4 = new kova::Gauge(QStringLiteral("Gauge4"), form);
+    Line5 = new QFrame(Gauge4);
+    Line5->setObjectName(QStringLiteral("Line5"));
+    Timer1 = new kova::Timer(QStringLiteral("Timer1"), 1000, window); // disabled until a tooltip is asked for
+
+    windowOptions = new kova::OptionGroup(window, {Option1, Option2, Option5, Option6});
+    driftOptions = new kova::OptionGroup(window, {Option3, Option4, Option7});
+
+    // --- stored properties beyond name, caption and list
+    Faltanlage->setText(QStringLiteral("0"));
+    TxtToolTip->setBackColor(QColor(255, 255, 192));
+    QFont webdings = Command2->font();
+    webdings.setFamily(QStringLiteral("Webdings"));
+    webdings.setPointSizeF(14.25);
+    Command2->setFont(webdings);
+    // The utilisation gauges: stress gauges on a 150 N/mm2 scale, the column
+    // gauge on 20 kN/cm2, each with the light-green bar of the normal range.
+    for (kova::Gauge *gauge : {Gauge1, Gauge2, Gauge3, Gauge4}) {
+        gauge->setMaximum(gauge == Gauge4 ? 20 : 150);
+        gauge->setColor(QColor(0, 255, 0));
+    }
+    Line5->setFrameShape(QFrame::VLine);
+    Line5->setLineWidth(2);
+    Line5->setFixedWidth(3);
+    Line5->setProperty(limitMarkProperty, storedLimitMarkTwips);
+    new LimitMarkKeeper(Gauge4, Line5);
+    Image1->setMinimumSize(200, 200);
+    Image1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    Image1->setAttribute(Qt::WA_StyledBackground);
+    Image1->setStyleSheet(QStringLiteral("#Image1 { background: white; border: 1px solid palette(mid); }"));
+    Command2->setFixedWidth(28);
+    // Room for the longest texts the lists receive later (rafter articles,
+    // column types, snow and wind zones).
+    Combo7->setMinimumContentsLength(24);
+    ComboStuetze->setMinimumContentsLength(30);
+    Combo3->setMinimumContentsLength(21);
+    Combo8->setMinimumContentsLength(25);
+    Command2->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding); // tall and narrow beside the gauges
+    Label60->setWordWrap(true);
+    Bemerkung->setMinimumWidth(400);
+    for (kova::TextBox *box : {Breite, Tiefe, Tiefegesamt, H2, H1, Anzahlfelder, Feldbreite, Feldteilung1, Feldteilung2,
+                               Stuetzweite, Faltanlage})
+        box->setAlignment(Qt::AlignRight);
+
+    // --- menu bar, menus from left to right, items from top to bottom
+    QMenuBar *bar = window->menuBar();
+    const auto addMenu = [&](kova::Menu *C::*menu, const char16_t *name, const char16_t *caption,
+                             std::span<const MenuEntry> entries) {
+        auto *m = new kova::Menu(text(name), text(caption), bar);
+        bar->addMenu(m);
+        this->*menu = m;
+        for (const MenuEntry &e : entries) {
+            if (e.separator)
+                this->*e.separator = m->addSeparatorItem(text(e.name));
+            else
+                this->*e.item = m->addItem(text(e.name), text(e.caption));
+        }
+    };
+    addMenu(&C::Datei, u"Datei", u"Datei", dateiEntries);
+    addMenu(&C::Datensatz, u"Datensatz", u"Datensatz", datensatzEntries);
+    addMenu(&C::Serie, u"Serie", u"Serie", {});
+    for (const SeriesItem &item : seriesItems()) {
+        if (item.series == Series::Eltrun) // the flat-roof item stands before Eltrun
+            Flachdach = Serie->addItem(QString::fromUtf16(flatRoofItem), QStringLiteral("Flachdach"));
+        this->*seriesMember(item.series) = Serie->addItem(text(item.item), text(item.caption));
+    }
+    addMenu(&C::formular, u"formular", u"Formular", formularEntries);
+    addMenu(&C::Info, u"Info", u"Info", infoEntries);
+    addMenu(&C::tervalind, u"tervalind", u"Tervalind", tervalindEntries);
+
+    // --- layout: the customer block on top; below it four columns: the
+    // dimensions with the wall rail, the gutter and roof options with the
+    // glazing and loads, the rafter and column with their gauges, and the
+    // picture area; the remarks at the foot
+    auto *page = new QGridLayout(form);
+    page->setContentsMargins(10, 8, 10, 8);
+    page->setHorizontalSpacing(10);
+    page->setVerticalSpacing(8);
+
+    auto *customer = new QGridLayout;
+    customer->setHorizontalSpacing(8);
+    customer->addWidget(Label37, 0, 0);
+    customer->addWidget(Label14, 0, 0);
+    customer->addWidget(Bauherr, 0, 1);
+    customer->addWidget(Label38, 0, 2);
+    customer->addWidget(Label15, 0, 2);
+    customer->addWidget(Strasse, 0, 3);
+    customer->addWidget(Label39, 0, 4);
+    customer->addWidget(Label16, 0, 4);
+    customer->addWidget(Ort, 0, 5);
+    customer->addWidget(Label24, 0, 6);
+    customer->addWidget(Datum, 0, 7);
+    customer->setColumnStretch(1, 3);
+    customer->setColumnStretch(3, 3);
+    customer->setColumnStretch(5, 3);
+    customer->setColumnStretch(7, 1);
+    page->addLayout(customer, 0, 0, 1, 4);
+
+    auto *dimensions = formColumn();
+    addRow(dimensions, Label1, Breite);
+    addRow(dimensions, Label2, Tiefe);
+    addRow(dimensions, Label41, Tiefegesamt);
+    addRow(dimensions, Label3, H2);
+    addRow(dimensions, Label4, H1);
+    addRow(dimensions, Label23, Anzahlfelder);
+    addRow(dimensions, Label5, rowOf({Feldbreite, Feldteilung1, Feldteilung2, Feldteilung}, false));
+    addWide(dimensions, rowOf({Wandli, Label34, Wandre}));
+    addRow(dimensions, Label6, Neigungswinkel);
+    addRow(dimensions, {Label11, Label35}, {traegerlaenge, Traegerlaengegesamt});
+    addRow(dimensions, Label36, traegerlaengeaussen);
+    addWide(dimensions, Label48);
+    addWide(dimensions, separatorLine());
+    addWide(dimensions, Label17);
+    addRow(dimensions, Label18, Maueranker);
+    addRow(dimensions, Label22, Befestigungspunkt);
+    addRow(dimensions, Label40, Wandschiene);
+    addWide(dimensions, rowOf({Command1}));
+    columnEnd(dimensions);
+
+    auto *gutter = formColumn();
+    addRow(gutter, Label7, Combo1);
+    addFrameWithOverlay(gutter, Rinnemit, {Option1, Option2});
+    for (QWidget *box : {Rinnenzusatz, Rinnenzusatz1, Rinnenzusatz2, Krag, Stahlunterkonstruktion, Hausanschluss,
+                         Wandrinne, Elementecheck, Check6})
+        addWide(gutter, box);
+    addWide(gutter, rowOf({Faltanlage, Label47}));
+    for (QWidget *box : {mitseitstutzen, Check1, Check2, Check3, Check4, Check5})
+        addWide(gutter, box);
+    columnEnd(gutter);
+
+    auto *loads = formColumn();
+    addRow(loads, Label13, Combo6);
+    addRow(loads, Label8, Combo2);
+    addRow(loads, Label10, Combo4);
+    addRow(loads, Label9, Combo3);
+    addRow(loads, Label12, Combo5);
+    addRow(loads, Label42, Combo8);
+    addWide(loads, Windzone);
+    addRow(loads, Label19, Schneelast);
+    auto *drift = new QVBoxLayout(Frame1);
+    drift->setContentsMargins(10, 20, 10, 8);
+    for (kova::OptionButton *option : {Option4, Option3, Option7})
+        drift->addWidget(option);
+    addWide(loads, Frame1);
+    columnEnd(loads);
+
+    // The rafter column: the small button beside the three rafter and gutter
+    // gauges opens the gauge window.
+    auto *rafter = formColumn();
+    rafter->setColumnStretch(2, 0);
+    addRow(rafter, Label20, Combo7);
+    const int firstGauge = nextRow(rafter);
+    addRow(rafter, Label43, Gauge1);
+    addRow(rafter, Label44, Gauge2);
+    rafter->addWidget(Label45, nextRow(rafter), 1, Qt::AlignRight); // admissible stress of both stress gauges
+    addRow(rafter, Label46, Gauge3);
+    rafter->addWidget(Command2, firstGauge, 2, nextRow(rafter) - firstGauge, 1);
+    addRow(rafter, Label21, Stuetzweite);
+    addWide(rafter, seitlichestuetzen);
+    rafter->addItem(new QSpacerItem(0, 8), nextRow(rafter), 0);
+    addWide(rafter, ComboStuetze);
+    addRow(rafter, Label57, Gauge4);
+    addFrameWithOverlay(rafter, Frame2, {Option5, Option6});
+    addWide(rafter, rowOf({Command5}));
+    columnEnd(rafter);
+
+    // The picture area and the stored-record panel share one place; the
+    // window shows one of them at a time.
+    auto *panel = new QGridLayout;
+    panel->setObjectName(QStringLiteral("Datensatzanzeige"));
+    panel->setHorizontalSpacing(8);
+    panel->setColumnStretch(1, 1);
+    addRow(panel, Label32, Rinne);
+    addRow(panel, Label27, Scheibenhoehe);
+    addRow(panel, Label31, Verglaso);
+    addRow(panel, Label29, Verglasm);
+    addRow(panel, Label30, Schneelastzone);
+    addRow(panel, Label28, Gebaeudehoehe);
+    addRow(panel, Label26, Traeger);
+    addRow(panel, Label33, Datum1);
+    auto *picture = new QGridLayout;
+    picture->addWidget(Image1, 0, 0);
+    picture->addLayout(panel, 0, 0, Qt::AlignTop);
+    picture->addWidget(Label60, 1, 0);
+    picture->addWidget(Data1, 2, 0);
+    picture->addWidget(Picture7, 3, 0);
+    picture->setRowStretch(0, 1);
+
+    const auto section = [form](QLayout *layout) {
+        auto *frame = new QFrame(form);
+        frame->setFrameShape(QFrame::StyledPanel);
+        frame->setLayout(layout);
+        return frame;
+    };
+    page->addWidget(section(dimensions), 1, 0);
+    auto *second = new QVBoxLayout;
+    second->setSpacing(8);
+    second->addWidget(section(gutter), 1);
+    second->addWidget(section(loads));
+    page->addLayout(second, 1, 1);
+    page->addWidget(section(rafter), 1, 2);
+    page->addLayout(picture, 1, 3);
+
+    auto *remarks = new QHBoxLayout;
+    remarks->setSpacing(8);
+    remarks->addWidget(Label25);
+    remarks->addWidget(Bemerkung, 1);
+    page->addLayout(remarks, 2, 0, 1, 4);
+
+    page->setColumnStretch(0, 4);
+    page->setColumnStretch(1, 5);
+    page->setColumnStretch(2, 4);
+    page->setColumnStretch(3, 5);
+    page->setRowStretch(1, 1);
+
+    // The options over Rinnemit and Frame2 lie on top of the frames.
+    for (kova::OptionButton *option : {Option1, Option2, Option5, Option6})
+        option->raise();
+
+    // The tooltip box floats over the form at the place its handlers give it.
+    TxtToolTip->setGeometry(5040 / twipsPerPixel, 600 / twipsPerPixel, 1215 / twipsPerPixel, 285 / twipsPerPixel);
+    TxtToolTip->raise();
+
+    // --- visibility and enabled state as stored
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             // end-customer captions, the stored-record panel and the navigator
+             Label14, Label15, Label16, Label26, Label27, Label28, Label29, Label30, Label31, Label32, Label33, Rinne,
+             Scheibenhoehe, Verglaso, Verglasm, Schneelastzone, Gebaeudehoehe, Traeger, Datum1, Data1,
+             // boxes of the cantilever, the outer rafter length and the folding wall
+             Label41, Tiefegesamt, Traegerlaengegesamt, Label35, Label36, traegerlaengeaussen, Faltanlage, Label47,
+             // gutter accessories, beam seat, column head, balcony drift
+             Rinnenzusatz, Rinnenzusatz1, Rinnenzusatz2, Rinnemit, Option1, Option2, Frame2, Option5, Option6,
+             Option7,
+             // controls that nothing ever shows
+             Feldbreite, Feldteilung2, Label10, Combo4, Label22, Befestigungspunkt, Label40, Wandschiene, Windzone,
+             seitlichestuetzen, mitseitstutzen, Wandrinne, Hausanschluss, Check1, Check2, Check3, Check4, Check5,
+             Label60, Picture7, TxtToolTip})
+        w->hide();
+    for (QAction *item : {neu, Flachdach, skrechner, IxDreieckselement})
+        item->setVisible(false);
+    tervalind->setMenuVisible(false);
+    speichern->setEnabled(false);
+    ansicht3d->setEnabled(false);
+
+    // --- tab order along the input chain
+    kova::setTabOrder({Bauherr, Strasse, Ort, Breite, Tiefe, Tiefegesamt, H2, H1, Anzahlfelder, Combo1, Combo6, Combo2,
+                       Combo3, Combo5, Combo8, Combo7});
+}
+
+void MainWindowControls::setLimitMarkTwips(int xTwips)
+{
+    Line5->setProperty(limitMarkProperty, xTwips);
+    placeLimitMark(Gauge4, Line5);
+}
+
+int MainWindowControls::limitMarkTwips() const { return Line5->property(limitMarkProperty).toInt(); }
+
+std::array<QWidget *, 15> MainWindowControls::datensatzanzeige() const
+{
+    return {Label26, Label27, Label28, Label29,        Label30, Label31, Label32, Rinne,
+            Scheibenhoehe, Verglaso, Verglasm, Schneelastzone, Gebaeudehoehe, Traeger, Datum1};
+}

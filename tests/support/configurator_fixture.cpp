@@ -1,0 +1,39 @@
+#include "configurator_fixture.h"
+
+#include <QLocale>
+
+#include "common/program_end.h"
+
+ConfiguratorFixture::ConfiguratorFixture()
+{
+    dialogs = installScriptedDialogs();
+    kova::setProgramEnd([this] { ++programEnds; });
+}
+
+ConfiguratorFixture::~ConfiguratorFixture()
+{
+    window.reset();
+    kova::setProgramEnd([] {});
+    kova::installDialogService(nullptr);
+}
+
+Aufmass_Kova_1 &ConfiguratorFixture::start(bool show)
+{
+    window = std::make_unique<Aufmass_Kova_1>(folder.programFolder());
+    if (show) {
+        window->show();
+        window->activateWindow();
+        QTest::qWaitForWindowActive(window.get());
+    }
+    return *window;
+}
+
+void ConfiguratorFixture::choose(const QString &item) const
+{
+    QAction *a = action(item);
+    QVERIFY2(a, qPrintable(item));
+    QVERIFY2(a->isEnabled(), qPrintable(item + QStringLiteral(" is disabled")));
+    a->trigger();
+}
+
+void pinGermanLocale() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
