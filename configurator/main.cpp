@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "common/data_folder.h"
 #include "configurator/frame/aufmass_kova_1.h"
 
 int main(int argc, char *argv[])

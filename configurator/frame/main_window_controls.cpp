@@ -19,10 +19,6 @@ using C = MainWindowControls;
 
 // --- the window as stored --------------------------------------------------
 
-constexpr const char16_t *windowCaption = u"Aufma\u00DF Kova 1"
-                                          u"                                                         "
-                                          u"Tervalind GmbH";
-
 struct LabelSpec {
     kova::Label *C::*member;
     const char16_t *name;
@@ -374,16 +370,24 @@ void addRow(QGridLayout *grid, QWidget *caption, QLayout *fields)
 void addWide(QGridLayout *grid, QWidget *widget) { grid->addWidget(widget, nextRow(grid), 0, 1, 2); }
 void addWide(QGridLayout *grid, QLayout *layout) { grid->addLayout(layout, nextRow(grid), 0, 1, 2); }
 
-QHBoxLayout *rowOf(std::initializer_list<QWidget *> widgets, bool stretchAtEnd = true)
+// Widgets side by side from the left.
+QHBoxLayout *rowOf(std::initializer_list<QWidget *> widgets)
 {
     auto *row = new QHBoxLayout;
     row->setSpacing(6);
     for (QWidget *w : widgets)
         row->addWidget(w);
-    if (stretchAtEnd)
-        row->addStretch(1);
+    row->addStretch(1);
     return row;
 }
+
+// A row of option buttons that takes no room at all while every one of them
+// is hidden (a plain layout keeps its margins even when empty).
+class OverlayRow : public QHBoxLayout {
+public:
+    QSize sizeHint() const override { return isEmpty() ? QSize(0, 0) : QHBoxLayout::sizeHint(); }
+    QSize minimumSize() const override { return isEmpty() ? QSize(0, 0) : QHBoxLayout::minimumSize(); }
+};
 
 // A frame with option buttons that lie over it but belong to the window: the
 // frame and a row of the options share one place, the options on top, so
@@ -391,8 +395,9 @@ QHBoxLayout *rowOf(std::initializer_list<QWidget *> widgets, bool stretchAtEnd =
 void addFrameWithOverlay(QGridLayout *grid, kova::Frame *frame, std::initializer_list<kova::OptionButton *> options)
 {
     const int row = nextRow(grid);
-    auto *inside = new QHBoxLayout;
-    inside->setContentsMargins(12, 22, 12, 8); // below the frame's caption, within its border
+    auto *inside = new OverlayRow;
+    // Below the frame's caption (when it has one), within its border.
+    inside->setContentsMargins(12, frame->title().isEmpty() ? 10 : 22, 12, 8);
     inside->setSpacing(12);
     for (kova::OptionButton *option : options)
         inside->addWidget(option, 0, Qt::AlignLeft);
@@ -414,8 +419,6 @@ QFrame *separatorLine()
 
 void MainWindowControls::buildControls(QMainWindow *window)
 {
-    window->setObjectName(QStringLiteral("Aufma\u00DF_Kova_1"));
-    window->setWindowTitle(text(windowCaption));
     auto *form = new QWidget(window);
     window->setCentralWidget(form);
 
@@ -477,14 +480,14 @@ void MainWindowControls::buildControls(QMainWindow *window)
     Line5->setFixedWidth(3);
     Line5->setProperty(limitMarkProperty, storedLimitMarkTwips);
     new LimitMarkKeeper(Gauge4, Line5);
-    Image1->setMinimumSize(200, 200);
+    Image1->setMinimumSize(240, 200);
     Image1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     Image1->setAttribute(Qt::WA_StyledBackground);
     Image1->setStyleSheet(QStringLiteral("#Image1 { background: white; border: 1px solid palette(mid); }"));
     Command2->setFixedWidth(28);
     // Room for the longest texts the lists receive later (rafter articles,
     // column types, snow and wind zones).
-    Combo7->setMinimumContentsLength(24);
+    Combo7->setMinimumContentsLength(22);
     ComboStuetze->setMinimumContentsLength(30);
     Combo3->setMinimumContentsLength(21);
     Combo8->setMinimumContentsLength(25);
@@ -494,6 +497,15 @@ void MainWindowControls::buildControls(QMainWindow *window)
     for (kova::TextBox *box : {Breite, Tiefe, Tiefegesamt, H2, H1, Anzahlfelder, Feldbreite, Feldteilung1, Feldteilung2,
                                Stuetzweite, Faltanlage})
         box->setAlignment(Qt::AlignRight);
+    // Number boxes need no more than a handful of digits.
+    for (kova::TextBox *box : {Breite, Tiefe, Tiefegesamt, H2, H1, Anzahlfelder, Feldbreite, Feldteilung1, Feldteilung2,
+                               Neigungswinkel, traegerlaenge, Traegerlaengegesamt, traegerlaengeaussen, Maueranker,
+                               Stuetzweite, Schneelast})
+        box->setMaximumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("000000,00")) + 24);
+    // The field-width boxes show values such as "1258,25" side by side.
+    for (kova::TextBox *box : {Feldbreite, Feldteilung1, Feldteilung2})
+        box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("0000,00")) + 10);
+    Faltanlage->setMaximumWidth(Faltanlage->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 16);
 
     // --- menu bar, menus from left to right, items from top to bottom
     QMenuBar *bar = window->menuBar();
@@ -521,10 +533,10 @@ void MainWindowControls::buildControls(QMainWindow *window)
     addMenu(&C::Info, u"Info", u"Info", infoEntries);
     addMenu(&C::tervalind, u"tervalind", u"Tervalind", tervalindEntries);
 
-    // --- layout: the customer block on top; below it four columns: the
+    // --- layout: the customer block on top; below it three columns: the
     // dimensions with the wall rail, the gutter and roof options with the
-    // glazing and loads, the rafter and column with their gauges, and the
-    // picture area; the remarks at the foot
+    // glazing and loads, and the rafter and column with their gauges above
+    // the picture area; the remarks at the foot
     auto *page = new QGridLayout(form);
     page->setContentsMargins(10, 8, 10, 8);
     page->setHorizontalSpacing(10);
@@ -547,7 +559,7 @@ void MainWindowControls::buildControls(QMainWindow *window)
     customer->setColumnStretch(3, 3);
     customer->setColumnStretch(5, 3);
     customer->setColumnStretch(7, 1);
-    page->addLayout(customer, 0, 0, 1, 4);
+    page->addLayout(customer, 0, 0, 1, 3);
 
     auto *dimensions = formColumn();
     addRow(dimensions, Label1, Breite);
@@ -556,7 +568,7 @@ void MainWindowControls::buildControls(QMainWindow *window)
     addRow(dimensions, Label3, H2);
     addRow(dimensions, Label4, H1);
     addRow(dimensions, Label23, Anzahlfelder);
-    addRow(dimensions, Label5, rowOf({Feldbreite, Feldteilung1, Feldteilung2, Feldteilung}, false));
+    addRow(dimensions, Label5, rowOf({Feldbreite, Feldteilung1, Feldteilung2, Feldteilung}));
     addWide(dimensions, rowOf({Wandli, Label34, Wandre}));
     addRow(dimensions, Label6, Neigungswinkel);
     addRow(dimensions, {Label11, Label35}, {traegerlaenge, Traegerlaengegesamt});
@@ -600,7 +612,6 @@ void MainWindowControls::buildControls(QMainWindow *window)
     // The rafter column: the small button beside the three rafter and gutter
     // gauges opens the gauge window.
     auto *rafter = formColumn();
-    rafter->setColumnStretch(2, 0);
     addRow(rafter, Label20, Combo7);
     const int firstGauge = nextRow(rafter);
     addRow(rafter, Label43, Gauge1);
@@ -615,13 +626,13 @@ void MainWindowControls::buildControls(QMainWindow *window)
     addRow(rafter, Label57, Gauge4);
     addFrameWithOverlay(rafter, Frame2, {Option5, Option6});
     addWide(rafter, rowOf({Command5}));
-    columnEnd(rafter);
 
     // The picture area and the stored-record panel share one place; the
     // window shows one of them at a time.
     auto *panel = new QGridLayout;
     panel->setObjectName(QStringLiteral("Datensatzanzeige"));
     panel->setHorizontalSpacing(8);
+    panel->setVerticalSpacing(6);
     panel->setColumnStretch(1, 1);
     addRow(panel, Label32, Rinne);
     addRow(panel, Label27, Scheibenhoehe);
@@ -648,22 +659,24 @@ void MainWindowControls::buildControls(QMainWindow *window)
     page->addWidget(section(dimensions), 1, 0);
     auto *second = new QVBoxLayout;
     second->setSpacing(8);
-    second->addWidget(section(gutter), 1);
-    second->addWidget(section(loads));
+    second->addWidget(section(gutter));
+    second->addWidget(section(loads), 1);
     page->addLayout(second, 1, 1);
-    page->addWidget(section(rafter), 1, 2);
-    page->addLayout(picture, 1, 3);
+    auto *third = new QVBoxLayout;
+    third->setSpacing(8);
+    third->addWidget(section(rafter));
+    third->addLayout(picture, 1);
+    page->addLayout(third, 1, 2);
 
     auto *remarks = new QHBoxLayout;
     remarks->setSpacing(8);
     remarks->addWidget(Label25);
     remarks->addWidget(Bemerkung, 1);
-    page->addLayout(remarks, 2, 0, 1, 4);
+    page->addLayout(remarks, 2, 0, 1, 3);
 
-    page->setColumnStretch(0, 4);
-    page->setColumnStretch(1, 5);
-    page->setColumnStretch(2, 4);
-    page->setColumnStretch(3, 5);
+    page->setColumnStretch(0, 1);
+    page->setColumnStretch(1, 1);
+    page->setColumnStretch(2, 1);
     page->setRowStretch(1, 1);
 
     // The options over Rinnemit and Frame2 lie on top of the frames.

@@ -19,7 +19,6 @@
 
 class QAction;
 class QFrame;
-class QGridLayout;
 class QMainWindow;
 
 struct MainWindowControls {

@@ -24,6 +24,7 @@ QPushButton *RecordNavigator::addMove(const QString &suffix, const QString &symb
     auto *button = new QPushButton(symbol, this);
     button->setObjectName(objectName() + suffix);
     button->setAutoDefault(false);
+    button->setFixedWidth(40);
     button->setFocusPolicy(Qt::NoFocus); // moving through records keeps the logical focus where it is
     layout()->addWidget(button);
     connect(button, &QPushButton::clicked, this, [this, handler] { kova::dispatch(this->*handler); });

@@ -23,7 +23,8 @@ Aufmass_Kova_1 &ConfiguratorFixture::start(bool show)
     if (show) {
         window->show();
         window->activateWindow();
-        QTest::qWaitForWindowActive(window.get());
+        if (!QTest::qWaitForWindowActive(window.get()))
+            qWarning("the main window did not become active");
     }
     return *window;
 }
