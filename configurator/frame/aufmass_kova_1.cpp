@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 #include <QDate>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include "common/data_folder.h"
 #include "common/error_report.h"
@@ -40,6 +42,12 @@ Aufmass_Kova_1::Aufmass_Kova_1(const QString &programFolder, QWidget *parent)
     connectFrameHandlers();
     watchBareSurface();
     setMouseTracking(true);
+    // The window opens at its designed size (or the screen, when smaller);
+    // start-up centres it with that size.
+    QSize size(1280, 800);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size());
+    resize(size.expandedTo(minimumSizeHint()));
     m_activation = new kova::FormActivation(this);
     m_activation->onActivate = [this] { Form_Activate(); };
     kova::FocusTracker::install();
