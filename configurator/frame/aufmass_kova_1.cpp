@@ -40,6 +40,8 @@ Aufmass_Kova_1::Aufmass_Kova_1(const QString &programFolder, QWidget *parent)
         Meldungen << QString();
     buildControls(this);
     connectFrameHandlers();
+    connectRecalculationHandlers();
+    connectGutterHandlers();
     watchBareSurface();
     setMouseTracking(true);
     // The window opens at its designed size (or the screen, when smaller);

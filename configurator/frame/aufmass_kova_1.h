@@ -75,8 +75,14 @@ public:
     void Start_neu();
 
     // --- roof geometry and loads
+    void connectRecalculationHandlers();
+    void Winkel();
+    void trlaenge();
+    void Belastung();
 
     // --- gutter, glazing and roof options
+    void connectGutterHandlers();
+    void forcombo2();
     void Krag_Click();
 
     // --- input rules and navigation
