@@ -36,8 +36,15 @@ private:
 // differs only in letter case (data folders come from Windows). Empty when none.
 QString findPictureFile(const QString &folder, const QString &name);
 
-// Loads a picture file by its content (BMP/PNG/JPEG/GIF or WMF). Throws
-// kova::RuntimeError naming the file when it is missing or unreadable.
+// Loads a picture file by its content, whatever its name ends with: a Windows
+// metafile (placeable or plain) becomes a vector picture, anything else goes
+// to the image readers (BMP, PNG, JPEG, GIF). Throws kova::RuntimeError naming
+// the file when it is missing, unreadable or not a picture. A metafile that
+// is damaged after its header draws what came before the damage; the damage
+// is logged as a warning naming the file.
 Picture loadPicture(const QString &path);
+
+// The same for bytes already in memory; `name` names the picture in messages.
+Picture pictureFromData(const QByteArray &bytes, const QString &name);
 
 } // namespace kova
