@@ -36,7 +36,8 @@ enum class SnowLoadOutcome {
 
 struct SnowLoad {
     SnowLoadOutcome outcome = SnowLoadOutcome::NoCountryRules;
-    // All single precision, kN/m² unless said otherwise; 0 when not computed.
+    // All single precision, kN/m² unless said otherwise. A load that is not
+    // computed carries none of them (all 0): they are no loads to copy.
     float Schneelastboden = 0;        // ground snow load s_k
     float Formbeiwert = 0;            // shape coefficient of the roof
     float Verwehungsbeiwert = 0;      // drift coefficient, German rules
