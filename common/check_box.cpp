@@ -6,7 +6,7 @@ CheckBox::CheckBox(const QString &name, const QString &caption, QWidget *parent)
 {
     setObjectName(name);
     setMouseTracking(true);
-    connect(this, &QCheckBox::toggled, this, [this](bool) { dispatch(onClick); });
+    connect(this, &QCheckBox::toggled, this, [this](bool) { dispatchUserEvent(onClick); });
 }
 
 void CheckBox::setValue(int v)
@@ -16,7 +16,7 @@ void CheckBox::setValue(int v)
         return;
     {
         const QSignalBlocker block(this);
-        setChecked(checked);
+        QCheckBox::setChecked(checked);
     }
     dispatch(onClick);
 }
@@ -35,7 +35,7 @@ OptionButton::OptionButton(const QString &name, const QString &caption, QWidget 
     setAutoExclusive(false); // groups are explicit OptionGroups
     connect(this, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
-            dispatch(onClick);
+            dispatchUserEvent(onClick);
     });
 }
 
@@ -49,10 +49,10 @@ void OptionButton::setValue(bool selected)
         if (!selected && g && g->exclusive()) {
             // An exclusive group refuses to unselect its last selected button.
             g->setExclusive(false);
-            setChecked(false);
+            QRadioButton::setChecked(false);
             g->setExclusive(true);
         } else {
-            setChecked(selected);
+            QRadioButton::setChecked(selected);
         }
     }
     if (selected)
@@ -63,6 +63,14 @@ bool OptionButton::event(QEvent *e)
 {
     notifyMouseEvent(this, e);
     return QRadioButton::event(e);
+}
+
+void OptionButton::nextCheckState()
+{
+    // Qt also calls this to unselect the previous button of an exclusive group;
+    // that must go on. A button outside any group only ever gets selected.
+    if (!isChecked() || group())
+        QRadioButton::nextCheckState();
 }
 
 OptionGroup::OptionGroup(QObject *parent, std::initializer_list<OptionButton *> buttons) : QButtonGroup(parent)

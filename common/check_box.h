@@ -15,9 +15,13 @@ class CheckBox : public QCheckBox, public Control {
 public:
     explicit CheckBox(const QString &name, const QString &caption = QString(), QWidget *parent = nullptr);
     QWidget *widget() override { return this; }
+    using Control::hasFocus;
+    using Control::setFocus;
 
     int value() const { return isChecked() ? 1 : 0; }
     void setValue(int value); // 0 or 1; raises Click when it changes
+    // The same as setValue(on ? 1 : 0).
+    void setChecked(bool on) { setValue(on ? 1 : 0); }
 
     Handler onClick;
 
@@ -30,15 +34,22 @@ class OptionButton : public QRadioButton, public Control {
 public:
     explicit OptionButton(const QString &name, const QString &caption = QString(), QWidget *parent = nullptr);
     QWidget *widget() override { return this; }
+    using Control::hasFocus;
+    using Control::setFocus;
 
     bool value() const { return isChecked(); }
-    // Selecting unselects the others of its group and raises Click; unselecting raises nothing.
+    // Selecting unselects the others of its group and raises Click; unselecting
+    // raises nothing and may leave the group with no button selected.
     void setValue(bool selected);
+    // The same as setValue(on).
+    void setChecked(bool on) { setValue(on); }
 
     Handler onClick;
 
 protected:
     bool event(QEvent *event) override;
+    // A click selects an option button; clicking a selected one leaves it selected.
+    void nextCheckState() override;
 };
 
 // A group of exclusive option buttons, wherever they lie on the window.

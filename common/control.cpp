@@ -1,13 +1,27 @@
 #include "common/control.h"
 
 #include <QApplication>
-#include <QHash>
 #include <QMouseEvent>
+#include <map>
 
 namespace kova {
 
 namespace {
-QHash<QWidget *, QPointer<QWidget>> logicalFocus; // window -> focused control widget
+// The logical focus of one window. `entered` is false while the focus is on its
+// way to `current`: the LostFocus handler of the previous control runs, and
+// GotFocus of `current` has not been raised yet.
+struct WindowFocus {
+    QPointer<QWidget> current;
+    bool entered = false;
+};
+
+// Node-based, so that a reference stays valid while handlers add other windows.
+std::map<const QWidget *, WindowFocus> &focusOfWindows()
+{
+    static std::map<const QWidget *, WindowFocus> states;
+    return states;
+}
+
 bool installed = false;
 
 Control *controlOf(QWidget *w)
@@ -21,47 +35,69 @@ Control *controlOf(QWidget *w)
     }
     return nullptr;
 }
+
+// Moves the logical focus of the target's window to the target. A move by the
+// user raises each handler as an event of its own; a move by the program raises
+// them as writes of the running handler.
+void moveFocus(Control *target, bool byUser)
+{
+    QWidget *targetWidget = target->widget();
+    QWidget *window = targetWidget->window();
+    WindowFocus &state = focusOfWindows()[window];
+    if (state.current == targetWidget)
+        return; // already there, or on its way there
+    const QPointer<QWidget> old = state.current;
+    const bool oldEntered = state.entered;
+    state.current = targetWidget;
+    state.entered = false;
+
+    const auto raise = [byUser](const Handler &handler) {
+        if (byUser)
+            dispatchUserEvent(handler);
+        else
+            dispatch(handler);
+    };
+    if (old && oldEntered) {
+        if (auto *c = dynamic_cast<Control *>(old.data()))
+            raise(c->onLostFocus);
+    }
+    // The LostFocus handler may have moved the focus elsewhere; then the target
+    // never had it and gets no GotFocus.
+    if (state.current == targetWidget && !state.entered) {
+        state.entered = true;
+        raise(target->onGotFocus);
+    }
+}
 } // namespace
+
+Control::Control() { FocusTracker::install(); }
 
 void FocusTracker::install()
 {
-    if (installed)
+    if (installed || !qApp)
         return;
     installed = true;
     QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget *, QWidget *now) {
         if (!now)
             return;
         if (Control *c = controlOf(now))
-            dispatch([c] { FocusTracker::moveTo(c); });
+            moveFocus(c, true);
     });
 }
 
 Control *FocusTracker::focused(QWidget *window)
 {
-    QWidget *w = logicalFocus.value(window);
-    return w ? dynamic_cast<Control *>(w) : nullptr;
+    const auto it = focusOfWindows().find(window);
+    if (it == focusOfWindows().end() || !it->second.current)
+        return nullptr;
+    return dynamic_cast<Control *>(it->second.current.data());
 }
 
-void FocusTracker::moveTo(Control *target)
-{
-    QWidget *window = target->widget()->window();
-    QWidget *old = logicalFocus.value(window);
-    if (old == target->widget())
-        return;
-    logicalFocus[window] = target->widget();
-    if (old) {
-        if (auto *c = dynamic_cast<Control *>(old))
-            dispatch(c->onLostFocus);
-    }
-    // A LostFocus handler may have moved the focus elsewhere already.
-    if (logicalFocus.value(window) == target->widget())
-        dispatch(target->onGotFocus);
-}
+void FocusTracker::moveTo(Control *target) { moveFocus(target, false); }
 
 void Control::setFocus()
 {
-    FocusTracker::install();
-    FocusTracker::moveTo(this);
+    moveFocus(this, false);
     if (FocusTracker::focused(widget()->window()) == this)
         widget()->setFocus(Qt::OtherFocusReason);
 }
@@ -74,14 +110,17 @@ bool Control::hasFocus() const
 
 void notifyMouseEvent(Control *control, QEvent *event)
 {
+    // A disabled control takes no mouse events, as with the user's clicks.
+    if (!control->widget()->isEnabled())
+        return;
     if (event->type() == QEvent::MouseMove && control->onMouseMove) {
         auto *e = static_cast<QMouseEvent *>(event);
         const QPointF pos = e->position();
         const auto buttons = e->buttons();
         const auto mods = e->modifiers();
-        dispatch([&] { control->onMouseMove(buttons, mods, pos); });
+        dispatchUserEvent([&] { control->onMouseMove(buttons, mods, pos); });
     } else if (event->type() == QEvent::MouseButtonDblClick && control->onDblClick) {
-        dispatch(control->onDblClick);
+        dispatchUserEvent(control->onDblClick);
     }
 }
 

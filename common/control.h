@@ -14,6 +14,7 @@ using MouseHandler = std::function<void(Qt::MouseButtons, Qt::KeyboardModifiers,
 
 class Control {
 public:
+    Control();
     virtual ~Control() = default;
 
     Handler onGotFocus;
@@ -24,18 +25,23 @@ public:
     virtual QWidget *widget() = 0;
 
     // Moves the logical focus here: LostFocus of the control that had it, then
-    // GotFocus of this one, both nested when a handler runs.
+    // GotFocus of this one, both nested when a handler runs. When the LostFocus
+    // handler moves the focus elsewhere, this control gets neither event.
+    // The controls make this their setFocus(), so that box->setFocus() is this.
     void setFocus();
     bool hasFocus() const;
 };
 
 // The logical focus of each window: the control that the handlers see as
-// focused. A list's popup or a message box takes Qt's focus without changing it.
+// focused. A list's popup or a message box takes Qt's focus without changing it;
+// Qt's focus moving to another control of the window (Tab, a click) moves it and
+// raises LostFocus and GotFocus, each as an event of its own.
 class FocusTracker {
 public:
-    // Installs the tracker once for the application.
+    // Installs the tracker once for the application (every control does this).
     static void install();
     static Control *focused(QWidget *window);
+    // A focus move by the program, as Control::setFocus without moving Qt's focus.
     static void moveTo(Control *target);
 };
 

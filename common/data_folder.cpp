@@ -18,12 +18,13 @@ constexpr char16_t cp1252High[32] = {
 
 std::optional<QString> dataFolderOf(const QString &programFolder)
 {
-    QDir dir(QDir::cleanPath(QFileInfo(programFolder).absoluteFilePath()));
-    if (dir.isRoot())
+    if (programFolder.isEmpty())
         return std::nullopt;
-    if (!dir.cdUp())
+    // By the path alone: the folders need not exist (yet).
+    const QString folder = QDir::cleanPath(QFileInfo(programFolder).absoluteFilePath());
+    if (QDir(folder).isRoot())
         return std::nullopt;
-    return dir.absolutePath();
+    return QFileInfo(folder).path();
 }
 
 QString pathIn(const QString &folder, const QString &name)
@@ -96,6 +97,8 @@ std::optional<QStringList> readWindowsTextLines(const QString &path)
 bool writeWindowsTextLines(const QString &path, const QStringList &lines)
 {
     QSaveFile file(path);
+    // A writable file in a folder that takes no new files is written in place.
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     for (const QString &line : lines) {

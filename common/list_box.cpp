@@ -8,30 +8,66 @@ ListBox::ListBox(const QString &name, QWidget *parent) : QComboBox(parent)
     setEditable(false);
     setMouseTracking(true);
     setCurrentIndex(-1);
-    connect(this, &QComboBox::activated, this, [this](int) { dispatch(onClick); });
+    // Only a choice of the user raises Click; Qt's index signals also follow
+    // the program's changes and the filling of the list.
+    connect(this, &QComboBox::activated, this, [this](int) { dispatchUserEvent(onClick); });
+}
+
+void ListBox::setIndexQuietly(int index)
+{
+    const QSignalBlocker block(this);
+    setCurrentIndex(index);
 }
 
 void ListBox::clear()
 {
-    const QSignalBlocker block(this);
-    QComboBox::clear();
-    setCurrentIndex(-1);
+    {
+        const QSignalBlocker block(this);
+        QComboBox::clear();
+    }
+    setIndexQuietly(-1);
 }
 
-void ListBox::addItem(const QString &item)
+void ListBox::addItem(const QString &item) { insertItem(count(), item); }
+
+void ListBox::addItems(const QStringList &list)
 {
-    const QSignalBlocker block(this);
     const int index = currentIndex();
-    QComboBox::addItem(item);
-    setCurrentIndex(index);
+    {
+        // Qt chooses the first item when it fills an empty list.
+        const QSignalBlocker block(this);
+        QComboBox::addItems(list);
+    }
+    setIndexQuietly(index);
+}
+
+void ListBox::insertItem(int index, const QString &item)
+{
+    const int chosen = currentIndex();
+    const int at = index < 0 ? 0 : (index > count() ? count() : index);
+    {
+        const QSignalBlocker block(this);
+        QComboBox::insertItem(at, item);
+    }
+    setIndexQuietly(chosen >= at ? chosen + 1 : chosen);
+}
+
+void ListBox::removeItem(int index)
+{
+    if (index < 0 || index >= count())
+        throw RuntimeError(QStringLiteral("invalid list index %1 in %2").arg(index).arg(objectName()));
+    const int chosen = currentIndex();
+    {
+        const QSignalBlocker block(this);
+        QComboBox::removeItem(index);
+    }
+    setIndexQuietly(chosen == index ? -1 : (chosen > index ? chosen - 1 : chosen));
 }
 
 void ListBox::fill(const QStringList &list)
 {
     clear();
-    const QSignalBlocker block(this);
-    QComboBox::addItems(list);
-    setCurrentIndex(-1);
+    addItems(list);
 }
 
 QStringList ListBox::items() const
@@ -50,10 +86,7 @@ void ListBox::setListIndex(int index)
         throw RuntimeError(QStringLiteral("invalid list index %1 in %2").arg(index).arg(objectName()));
     if (index == currentIndex())
         return;
-    {
-        const QSignalBlocker block(this);
-        setCurrentIndex(index);
-    }
+    setIndexQuietly(index);
     if (index >= 0)
         dispatch(onClick);
 }

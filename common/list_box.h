@@ -13,9 +13,16 @@ class ListBox : public QComboBox, public Control {
 public:
     explicit ListBox(const QString &name, QWidget *parent = nullptr);
     QWidget *widget() override { return this; }
+    using Control::hasFocus;
+    using Control::setFocus;
 
+    // Adding and removing items keeps the chosen item (or none) and raises nothing.
     void clear();
     void addItem(const QString &item);
+    void addItems(const QStringList &items);
+    void insertItem(int index, const QString &item);
+    // Removing the chosen item leaves none chosen.
+    void removeItem(int index);
     void fill(const QStringList &items); // clear, then add all
     QStringList items() const;
     int listCount() const { return count(); }
@@ -32,6 +39,10 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+
+private:
+    // Sets the chosen item without raising anything.
+    void setIndexQuietly(int index);
 };
 
 } // namespace kova

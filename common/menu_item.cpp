@@ -5,19 +5,29 @@ namespace kova {
 MenuItem::MenuItem(const QString &name, const QString &caption, QObject *parent) : QAction(caption, parent)
 {
     setObjectName(name);
-    setCheckable(true);
-    connect(this, &QAction::triggered, this, [this](bool checked) {
-        // QAction toggles a checkable item on its own; the command does its own ticking.
-        const QSignalBlocker block(this);
-        setChecked(!checked);
-        dispatch(onClick);
+    connect(this, &QAction::triggered, this, [this] {
+        // QAction toggles a checked item on its own; the command does its own ticking.
+        showMark();
+        dispatchUserEvent(onClick);
     });
 }
 
 void MenuItem::setCheckedMark(bool on)
 {
+    m_mark = on;
+    showMark();
+}
+
+void MenuItem::showMark()
+{
     const QSignalBlocker block(this);
-    setChecked(on);
+    if (m_mark) {
+        setCheckable(true);
+        QAction::setChecked(true);
+    } else {
+        QAction::setChecked(false);
+        setCheckable(false);
+    }
 }
 
 Menu::Menu(const QString &name, const QString &caption, QWidget *parent) : QMenu(caption, parent)

@@ -15,10 +15,18 @@ public:
 
     QString caption() const { return text(); }
     void setCaption(const QString &caption) { setText(caption); }
-    bool checkedMark() const { return isChecked(); }
+    bool checkedMark() const { return m_mark; }
     void setCheckedMark(bool on);
+    // The same as setCheckedMark(on).
+    void setChecked(bool on) { setCheckedMark(on); }
 
     Handler onClick;
+
+private:
+    // Shows the mark; an item without a mark shows no empty check box either.
+    void showMark();
+
+    bool m_mark = false;
 };
 
 class Menu : public QMenu {

@@ -1,6 +1,7 @@
 #include "common/numbers.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -50,15 +51,20 @@ double val(const QString &text)
         if (!expDigits.isEmpty())
             digits += u'e' + exp + expDigits;
     }
-    return digits.toDouble();
+    bool ok = false;
+    const double v = digits.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        throw RuntimeError(QStringLiteral("\"%1\" overflows a number").arg(text));
+    return v;
 }
 
 double toNumber(const QString &text)
 {
     bool ok = false;
     const QString t = text.trimmed();
-    double v = QLocale().toDouble(t, &ok);
-    if (!ok || t.isEmpty())
+    const double v = QLocale().toDouble(t, &ok);
+    // Qt also reads "inf" and "nan"; no typed or written number looks like that.
+    if (!ok || t.isEmpty() || !std::isfinite(v))
         throw RuntimeError(QStringLiteral("\"%1\" is no number").arg(text));
     return v;
 }
@@ -79,8 +85,16 @@ QString localised(QString s)
     return s;
 }
 
+// A value that is no number cannot be shown; the computation that made it failed.
+void requireFinite(double value)
+{
+    if (!std::isfinite(value))
+        throw RuntimeError(QStringLiteral("overflow or division by zero"));
+}
+
 QString shortest(double value, int digits)
 {
+    requireFinite(value);
     if (value == 0.0)
         return QStringLiteral("0");
     char buf[64];
@@ -93,6 +107,8 @@ QString shortest(double value, int digits)
 // Rounds the decimal form of value to `decimals`, halves away from zero.
 QString roundedDecimal(double value, int decimals)
 {
+    requireFinite(value);
+    decimals = std::clamp(decimals, 0, 15);
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.15g", value);
     // Reparse the 15-digit form exactly as decimal digits.

@@ -7,13 +7,16 @@ namespace kova {
 
 // The lenient parser: the leading number of the text, "." as decimal
 // separator; blanks are skipped, a "," or any other character ends the
-// number; "" and text without a leading number give 0.
+// number; "" and text without a leading number give 0. A number too large
+// for a double fails with a kova::RuntimeError.
 double val(const QString &text);
 
 // The locale's conversion (the program's locale, QLocale()): fails with a
-// kova::RuntimeError on empty or non-numeric text.
+// kova::RuntimeError on empty or non-numeric text (also "inf" and "nan").
 double toNumber(const QString &text);
 float toSingle(const QString &text);
+
+// Every format fails with a kova::RuntimeError on an infinite or NaN value.
 
 // Shortest text of a single value with at most 7 significant digits, in the
 // locale's format without group separators ("3063,172" in German).

@@ -6,10 +6,13 @@
 namespace kova {
 
 namespace {
-bool isLeftClick(QEvent *e)
+// A click: the left button released over the control.
+bool isLeftClick(QWidget *w, QEvent *e)
 {
-    return e->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton;
+    if (e->type() != QEvent::MouseButtonRelease)
+        return false;
+    const auto *m = static_cast<QMouseEvent *>(e);
+    return w->isEnabled() && m->button() == Qt::LeftButton && w->rect().contains(m->position().toPoint());
 }
 } // namespace
 
@@ -22,8 +25,8 @@ Label::Label(const QString &name, const QString &caption, QWidget *parent) : QLa
 bool Label::event(QEvent *e)
 {
     notifyMouseEvent(this, e);
-    if (isLeftClick(e))
-        dispatch(onClick);
+    if (isLeftClick(this, e))
+        dispatchUserEvent(onClick);
     return QLabel::event(e);
 }
 
@@ -44,7 +47,7 @@ CommandButton::CommandButton(const QString &name, const QString &caption, QWidge
 {
     setObjectName(name);
     setMouseTracking(true);
-    connect(this, &QPushButton::clicked, this, [this] { dispatch(onClick); });
+    connect(this, &QPushButton::clicked, this, [this] { dispatchUserEvent(onClick); });
 }
 
 bool CommandButton::event(QEvent *e)
@@ -82,8 +85,8 @@ void PictureArea::paintEvent(QPaintEvent *)
 bool PictureArea::event(QEvent *e)
 {
     notifyMouseEvent(this, e);
-    if (isLeftClick(e))
-        dispatch(onClick);
+    if (isLeftClick(this, e))
+        dispatchUserEvent(onClick);
     return QWidget::event(e);
 }
 

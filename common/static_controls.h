@@ -15,6 +15,8 @@ class Label : public QLabel, public Control {
 public:
     explicit Label(const QString &name, const QString &caption = QString(), QWidget *parent = nullptr);
     QWidget *widget() override { return this; }
+    using Control::hasFocus;
+    using Control::setFocus;
     QString caption() const { return text(); }
     void setCaption(const QString &caption) { setText(caption); }
 
@@ -29,6 +31,8 @@ class Frame : public QGroupBox, public Control {
 public:
     explicit Frame(const QString &name, const QString &caption = QString(), QWidget *parent = nullptr);
     QWidget *widget() override { return this; }
+    using Control::hasFocus;
+    using Control::setFocus;
     QString caption() const { return title(); }
     void setCaption(const QString &caption) { setTitle(caption); }
 
@@ -41,6 +45,8 @@ class CommandButton : public QPushButton, public Control {
 public:
     explicit CommandButton(const QString &name, const QString &caption = QString(), QWidget *parent = nullptr);
     QWidget *widget() override { return this; }
+    using Control::hasFocus;
+    using Control::setFocus;
     QString caption() const { return text(); }
     void setCaption(const QString &caption) { setText(caption); }
 
@@ -56,6 +62,8 @@ class PictureArea : public QWidget, public Control {
 public:
     explicit PictureArea(const QString &name, QWidget *parent = nullptr);
     QWidget *widget() override { return this; }
+    using Control::hasFocus;
+    using Control::setFocus;
 
     void setPicture(const Picture &picture);
     void clearPicture();

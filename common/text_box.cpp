@@ -1,31 +1,40 @@
 #include "common/text_box.h"
 
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QValidator>
+#include <QMenu>
+#include <QRegularExpression>
 
 namespace kova {
 
 namespace {
-// Refuses typed text beyond the limit; QLineEdit does not validate setText().
-class LimitValidator : public QValidator {
-public:
-    LimitValidator(const int *limit, QObject *parent) : QValidator(parent), m_limit(limit) {}
-    State validate(QString &input, int &) const override
-    {
-        return (*m_limit > 0 && input.size() > *m_limit) ? Invalid : Acceptable;
-    }
-
-private:
-    const int *m_limit;
-};
+// The character code a key gives to KeyPress, 0 when it types no character
+// (navigation and editing keys, shortcuts with Ctrl).
+int keyAsciiOf(const QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        return 13;
+    if (event->key() == Qt::Key_Backspace)
+        return 8;
+    const QString text = event->text();
+    if (text.size() != 1 || !text.at(0).isPrint())
+        return 0;
+    // Ctrl and Ctrl+Shift are shortcuts; AltGr (Ctrl+Alt on some systems) types.
+    const auto mods = event->modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
+    if (mods == Qt::ControlModifier || mods == (Qt::ControlModifier | Qt::ShiftModifier))
+        return 0;
+    return text.at(0).unicode();
+}
 } // namespace
 
 TextBox::TextBox(const QString &name, QWidget *parent) : QLineEdit(parent)
 {
     setObjectName(name);
-    setValidator(new LimitValidator(&m_limit, this));
     setMouseTracking(true);
-    connect(this, &QLineEdit::textEdited, this, [this] { dispatch(onChange); });
+    // Dropped text would bypass the key filter and the typing limit.
+    setAcceptDrops(false);
+    connect(this, &QLineEdit::textEdited, this, [this] { dispatchUserEvent(onChange); });
 }
 
 void TextBox::setText(const QString &text)
@@ -39,7 +48,7 @@ void TextBox::setText(const QString &text)
     dispatch(onChange);
 }
 
-void TextBox::setTypingLimit(int limit) { m_limit = limit; }
+void TextBox::setTypingLimit(int limit) { m_limit = limit > 0 ? limit : 0; }
 
 void TextBox::setBackColor(const QColor &color)
 {
@@ -50,34 +59,136 @@ void TextBox::setBackColor(const QColor &color)
 
 QColor TextBox::backColor() const { return palette().color(QPalette::Base); }
 
+QString TextBox::filteredCharacters(const QString &text)
+{
+    if (!onKeyPress)
+        return text;
+    QString kept;
+    for (const QChar c : text) {
+        int keyAscii = c.unicode();
+        dispatchUserEvent([&] { onKeyPress(keyAscii); });
+        // A swallowed character is dropped; Enter and Backspace type nothing here.
+        if (keyAscii <= 0 || keyAscii == 8 || keyAscii == 13 || keyAscii > 0xFFFF)
+            continue;
+        kept += QChar(char16_t(keyAscii));
+    }
+    return kept;
+}
+
+QString TextBox::fittingPart(const QString &text) const
+{
+    if (m_limit <= 0)
+        return text;
+    // A text that the program made longer than the limit can still be shortened,
+    // but nothing more is typed into it.
+    const qsizetype remaining = QLineEdit::text().size() - selectedText().size();
+    const qsizetype room = m_limit - remaining;
+    return room > 0 ? text.left(room) : QString();
+}
+
+void TextBox::insertTyped(const QString &text)
+{
+    if (isReadOnly() || text.isEmpty())
+        return;
+    const QString part = fittingPart(text);
+    if (part.isEmpty())
+        return; // at the limit: the key is refused, the selection stays
+    QLineEdit::insert(part); // raises Change through textEdited
+}
+
+void TextBox::paste() { pasteFrom(QClipboard::Clipboard); }
+
+void TextBox::pasteFrom(QClipboard::Mode mode)
+{
+    if (isReadOnly())
+        return;
+    QString clip = QGuiApplication::clipboard()->text(mode);
+    // A single-line box takes the first line of the clipboard.
+    const qsizetype lineEnd = clip.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
+    if (lineEnd >= 0)
+        clip.truncate(lineEnd);
+    insertTyped(filteredCharacters(clip));
+}
+
 void TextBox::keyPressEvent(QKeyEvent *event)
 {
-    if (!onKeyPress) {
+    if (event->matches(QKeySequence::Paste)) {
+        paste();
+        event->accept();
+        return;
+    }
+    const int typed = keyAsciiOf(event);
+    if (typed == 0) {
         QLineEdit::keyPressEvent(event);
         return;
     }
-    int keyAscii = 0;
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        keyAscii = 13;
-    else if (event->key() == Qt::Key_Backspace)
-        keyAscii = 8;
-    else if (event->text().size() == 1 && event->text().at(0).unicode() >= 32)
-        keyAscii = event->text().at(0).unicode();
-    if (keyAscii == 0) { // navigation and editing keys carry no character
-        QLineEdit::keyPressEvent(event);
-        return;
-    }
-    const int typed = keyAscii;
-    dispatch([&] { onKeyPress(keyAscii); });
-    if (keyAscii == 0)
-        return;
-    if (keyAscii == typed) {
-        if (keyAscii != 13)
+    int keyAscii = typed;
+    if (onKeyPress)
+        dispatchUserEvent([&] { onKeyPress(keyAscii); });
+    if (keyAscii == 13) {
+        // Enter types nothing; without a KeyPress handler it reaches the window
+        // (a dialog's default button) as usual.
+        if (!onKeyPress && typed == 13)
             QLineEdit::keyPressEvent(event);
+        else
+            event->accept();
         return;
     }
-    QKeyEvent replaced(event->type(), 0, event->modifiers(), QString(QChar(keyAscii)));
-    QLineEdit::keyPressEvent(&replaced);
+    event->accept();
+    if (keyAscii <= 0 || keyAscii > 0xFFFF)
+        return; // swallowed
+    if (keyAscii == 8) {
+        if (typed == 8)
+            QLineEdit::keyPressEvent(event);
+        else if (!isReadOnly())
+            backspace();
+        return;
+    }
+    insertTyped(QString(QChar(char16_t(keyAscii))));
+}
+
+void TextBox::inputMethodEvent(QInputMethodEvent *event)
+{
+    // Text committed by an input method is typed text: filtered and limited alike.
+    if (event->commitString().isEmpty() || isReadOnly()) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    const QString committed = fittingPart(filteredCharacters(event->commitString()));
+    QInputMethodEvent filtered(event->preeditString(), event->attributes());
+    filtered.setCommitString(committed, event->replacementStart(), event->replacementLength());
+    QLineEdit::inputMethodEvent(&filtered);
+    event->accept();
+}
+
+void TextBox::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createStandardContextMenu();
+    if (!menu)
+        return;
+    // The menu's Paste goes through the same filter and limit as Ctrl+V.
+    for (QAction *action : menu->actions()) {
+        const bool toQLineEdit = QObject::disconnect(action, &QAction::triggered, this, &QLineEdit::paste)
+            || QObject::disconnect(action, SIGNAL(triggered()), this, SLOT(paste()));
+        if (toQLineEdit)
+            connect(action, &QAction::triggered, this, &TextBox::paste);
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void TextBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    // The middle button pastes the selection where the platform has one.
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+        if (!isReadOnly()) {
+            deselect();
+            pasteFrom(QClipboard::Selection);
+        }
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
 }
 
 bool TextBox::event(QEvent *e)

@@ -2,6 +2,7 @@
 // Text box: Change on every change of its text (typed or written by the
 // program), KeyPress with the key's character code, a typing limit that
 // restricts typing only, and a locked state that refuses typing.
+#include <QClipboard>
 #include <QLineEdit>
 
 #include "common/control.h"
@@ -13,15 +14,20 @@ class TextBox : public QLineEdit, public Control {
 public:
     explicit TextBox(const QString &name, QWidget *parent = nullptr);
     QWidget *widget() override { return this; }
+    using Control::hasFocus;
+    using Control::setFocus;
 
     // Writing a different text raises Change, nested; the same text raises nothing.
     void setText(const QString &text);
+    // The same as setText(""); raises Change when the box held text.
+    void clear() { setText(QString()); }
 
     // 0 = no limit. Typing and pasting stop at the limit; program writes are never cut.
     void setTypingLimit(int limit);
     int typingLimit() const { return m_limit; }
 
-    // Locked: the user cannot type; the program still writes.
+    // Locked: the user cannot type or paste; KeyPress is still raised, and the
+    // program still writes.
     void setLocked(bool locked) { setReadOnly(locked); }
     bool isLocked() const { return isReadOnly(); }
 
@@ -30,14 +36,33 @@ public:
 
     Handler onChange;
     // The character code of the typed key (13 Enter, 8 Backspace); setting it to
-    // 0 swallows the key.
+    // 0 swallows the key, another code replaces it. Also raised for each
+    // character of a paste.
     std::function<void(int &keyAscii)> onKeyPress;
+
+public Q_SLOTS:
+    // The user's paste: the clipboard's first line, each character passed
+    // through onKeyPress as if typed (swallowed ones are dropped, replaced ones
+    // replaced), cut at the typing limit. Change is raised once. A slot of the
+    // same name as QLineEdit's, so that connections made by name reach it.
+    void paste();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     bool event(QEvent *event) override;
 
 private:
+    void pasteFrom(QClipboard::Mode mode);
+    // Runs onKeyPress for each character; the characters that remain.
+    QString filteredCharacters(const QString &text);
+    // The part of `text` that fits into the typing limit in place of the selection.
+    QString fittingPart(const QString &text) const;
+    // Inserts typed or pasted text in place of the selection as far as the limit allows.
+    void insertTyped(const QString &text);
+
     int m_limit = 0;
 };
 

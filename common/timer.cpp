@@ -6,7 +6,7 @@ Timer::Timer(const QString &name, int intervalMs, QObject *parent) : QObject(par
 {
     setObjectName(name);
     m_timer.setInterval(intervalMs);
-    connect(&m_timer, &QTimer::timeout, this, [this] { dispatch(onTimer); });
+    connect(&m_timer, &QTimer::timeout, this, [this] { dispatchUserEvent(onTimer); });
 }
 
 void Timer::setEnabled(bool enabled)

@@ -1,7 +1,15 @@
 #include <QApplication>
+#include <QGuiApplication>
+
+#include "common/dialogs.h"
+#include "launcher/plenavo.h"
+#include "launcher/twips.h"
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    return 0;
+    kova::setApplicationTitle(QStringLiteral("Plenavo"));
+    Plenavo window(QCoreApplication::applicationDirPath(), twipsPerPixelOf(QGuiApplication::primaryScreen()));
+    window.show();
+    return app.exec();
 }

@@ -7,7 +7,6 @@
 
 #include "common/data_folder.h"
 #include "common/error_report.h"
-#include "common/gauge.h"
 #include "common/numbers.h"
 #include "common/program_end.h"
 #include "common/window_centring.h"
@@ -40,10 +39,10 @@ Aufmass_Kova_1::Aufmass_Kova_1(const QString &programFolder, QWidget *parent)
         Meldungen << QString();
     buildControls(this);
     connectFrameHandlers();
+    connectRecordHandlers();
     connectRecalculationHandlers();
     connectGutterHandlers();
-    watchBareSurface();
-    setMouseTracking(true);
+    connectTooltipHandlers();
     // The window opens at its designed size (or the screen, when smaller);
     // start-up centres it with that size.
     QSize size(1280, 800);
@@ -129,45 +128,6 @@ void Aufmass_Kova_1::applyReducedEdition()
     Command5->setCaption(QStringLiteral("Fu\u00DFkonsole etc."));
     for (const char16_t *name : reducedEditionHiddenAfterCommand5)
         setShownOf(this, QString::fromUtf16(name), false);
-}
-
-void Aufmass_Kova_1::Form_Activate() { Start_neu(); }
-
-// The mouse over the bare window: a tooltip asked for is not shown any more.
-void Aufmass_Kova_1::Form_MouseMove()
-{
-    Timer1->setEnabled(false);
-    TxtToolTip->setVisible(false);
-}
-
-void Aufmass_Kova_1::mouseMoveEvent(QMouseEvent *event)
-{
-    kova::dispatch([this] { Form_MouseMove(); });
-    QMainWindow::mouseMoveEvent(event);
-}
-
-// The bare surface of the window is its central widget and the containers of
-// the layout: none of them is a control of its own.
-bool Aufmass_Kova_1::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::MouseMove && !dynamic_cast<kova::Control *>(watched))
-        kova::dispatch([this] { Form_MouseMove(); });
-    return QMainWindow::eventFilter(watched, event);
-}
-
-void Aufmass_Kova_1::watchBareSurface()
-{
-    QList<QWidget *> surfaces{centralWidget()};
-    const auto children = centralWidget()->findChildren<QWidget *>();
-    for (QWidget *w : children) {
-        if (!dynamic_cast<kova::Control *>(w) && !qobject_cast<kova::Gauge *>(w)
-            && w->metaObject()->className() == QByteArray("QWidget"))
-            surfaces << w;
-    }
-    for (QWidget *w : surfaces) {
-        w->setMouseTracking(true);
-        w->installEventFilter(this);
-    }
 }
 
 void Aufmass_Kova_1::beenden_Click()

@@ -12,6 +12,8 @@
 #include "configurator/frame/language_sets.h"
 #include "configurator/frame/main_window_controls.h"
 #include "configurator/frame/module_values.h"
+#include "configurator/frame/record_binding.h"
+#include "configurator/frame/record_messages.h"
 
 #include "configurator/frame/infoabout.h"
 
@@ -45,7 +47,6 @@ public:
     // --- start-up and shut-down
     void Form_Load();
     void Form_Activate();
-    void Form_MouseMove();
     void Form_Resize() {}
     void beenden_Click();
     // The quit question; true when the window may close.
@@ -73,6 +74,19 @@ public:
 
     // --- new-project reset and project records
     void Start_neu();
+    void neu_Click();
+    void neu1_Click();
+    void speichern_Click();
+    void laden_Click();
+    void loeschen_Click();
+    // The record navigator `Data1`: first, previous, next, last record.
+    void Data1_Move(RecordBinding::Move move);
+    // The zone-list refills of the German and of the Polish edition: snow
+    // zones and wind zones offered anew, the altitude list emptied.
+    void ZonenlistenDeutschland();
+    void ZonenlistenPolen();
+    // The project record shown in the window (the data control `Data1`).
+    RecordBinding &datensaetze() { return m_datensaetze; }
 
     // --- roof geometry and loads
     void connectRecalculationHandlers();
@@ -86,6 +100,7 @@ public:
     void Krag_Click();
 
     // --- input rules and navigation
+    void connectTooltipHandlers();
 
     // --- rafter statics and column checks
     void forcombo7();
@@ -93,8 +108,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void applyLanguage(Language language);
@@ -102,11 +115,18 @@ private:
     void readSettingsFile();
     void writeSettingsFile(const QString &line);
     void connectFrameHandlers();
-    void watchBareSurface();
     kova::MenuItem *seriesMenuItem(Series series) const;
 
     QString m_programFolder;
     kova::FormActivation *m_activation = nullptr;
     QPointer<Infoabout> m_about;
     bool m_ending = false;
+
+    // new-project reset and project records
+    void connectRecordHandlers();
+    void openProjectRecords();
+    void runNewProjectReset(bool firstActivation);
+    void reportRecordFailure(RecordAction action, const RecordStoreError &error) const;
+    RecordBinding m_datensaetze{*this};
+    bool m_activatedOnce = false;
 };

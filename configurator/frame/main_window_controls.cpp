@@ -1,5 +1,7 @@
 #include "configurator/frame/main_window_controls.h"
 
+#include "common/tooltip_box.h"
+
 #include <QColor>
 #include <QEvent>
 #include <QFrame>
@@ -121,7 +123,6 @@ constexpr TextBoxSpec textBoxSpecs[] = {
     {&C::Bemerkung, u"Bemerkung", 190},
     {&C::Windzone, u"Windzone", 0},
     {&C::seitlichestuetzen, u"seitlichest\u00FCtzen", 0},
-    {&C::TxtToolTip, u"TxtToolTip", 0},
 };
 
 struct CheckBoxSpec {
@@ -457,14 +458,18 @@ void MainWindowControls::buildControls(QMainWindow *window)
     Gauge4 = new kova::Gauge(QStringLiteral("Gauge4"), form);
     Line5 = new QFrame(Gauge4);
     Line5->setObjectName(QStringLiteral("Line5"));
-    Timer1 = new kova::Timer(QStringLiteral("Timer1"), 1000, window); // disabled until a tooltip is asked for
+    // The tooltip box floats over the form; its timer is disabled until a tooltip is asked for.
+    tooltip = new kova::TooltipBox(window, {1000, QColor(255, 255, 192),
+                                          QRect(5040 / twipsPerPixel, 600 / twipsPerPixel, 1215 / twipsPerPixel,
+                                                285 / twipsPerPixel)});
+    TxtToolTip = tooltip->box();
+    Timer1 = tooltip->timer();
 
     windowOptions = new kova::OptionGroup(window, {Option1, Option2, Option5, Option6});
     driftOptions = new kova::OptionGroup(window, {Option3, Option4, Option7});
 
     // --- stored properties beyond name, caption and list
     Faltanlage->setText(QStringLiteral("0"));
-    TxtToolTip->setBackColor(QColor(255, 255, 192));
     QFont webdings = Command2->font();
     webdings.setFamily(QStringLiteral("Webdings"));
     webdings.setPointSizeF(14.25);
@@ -683,8 +688,6 @@ void MainWindowControls::buildControls(QMainWindow *window)
     for (kova::OptionButton *option : {Option1, Option2, Option5, Option6})
         option->raise();
 
-    // The tooltip box floats over the form at the place its handlers give it.
-    TxtToolTip->setGeometry(5040 / twipsPerPixel, 600 / twipsPerPixel, 1215 / twipsPerPixel, 285 / twipsPerPixel);
     TxtToolTip->raise();
 
     // --- visibility and enabled state as stored
@@ -700,7 +703,7 @@ void MainWindowControls::buildControls(QMainWindow *window)
              // controls that nothing ever shows
              Feldbreite, Feldteilung2, Label10, Combo4, Label22, Befestigungspunkt, Label40, Wandschiene, Windzone,
              seitlichestuetzen, mitseitstutzen, Wandrinne, Hausanschluss, Check1, Check2, Check3, Check4, Check5,
-             Label60, Picture7, TxtToolTip})
+             Label60, Picture7})
         w->hide();
     for (QAction *item : {neu, Flachdach, skrechner, IxDreieckselement})
         item->setVisible(false);

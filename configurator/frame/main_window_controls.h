@@ -15,6 +15,7 @@
 #include "common/static_controls.h"
 #include "common/text_box.h"
 #include "common/timer.h"
+#include "common/tooltip_box.h"
 #include "configurator/frame/record_navigator.h"
 
 class QAction;
@@ -248,6 +249,7 @@ struct MainWindowControls {
 
     // --- delayed tooltip box; the mouse-move handlers place it in window
     // coordinates, outside the layout
+    kova::TooltipBox *tooltip = nullptr; // owns TxtToolTip and Timer1
     kova::TextBox *TxtToolTip = nullptr;
     kova::Timer *Timer1 = nullptr;
 

@@ -629,7 +629,7 @@ void TestMainWindowControls::typingLimits_data()
         {"Tiefe", 0},        {"H2", 4},           {"H1", 4},            {"Tiefegesamt", 0},
         {"Anzahlfelder", 2}, {"Feldbreite", 5},   {"Feldteilung1", 5},  {"Feldteilung2", 5},
         {"Faltanlage", 2},   {"Stützweite", 4},   {"Bemerkung", 190},   {"Maueranker", 0},
-        {"Datum", 0},        {"Neigungswinkel", 0}, {"Schneelast", 0},  {"TxtToolTip", 0},
+        {"Datum", 0},        {"Neigungswinkel", 0}, {"Schneelast", 0},
     };
     for (const auto &[name, limit] : limits)
         QTest::newRow(name) << QString::fromUtf8(name) << limit;
@@ -663,7 +663,8 @@ void TestMainWindowControls::tooltipBoxAndTimer()
     QVERIFY(c.TxtToolTip->isHidden());
     QCOMPARE(c.TxtToolTip->backColor(), QColor(255, 255, 192));
     // The box floats over the form, where its handlers put it.
-    QCOMPARE(c.TxtToolTip->parentWidget(), m_built->window.centralWidget());
+    QCOMPARE(c.TxtToolTip->parentWidget(), &m_built->window);
+    QVERIFY(c.TxtToolTip->isLocked()); // only the tooltip requests write it
     QCOMPARE(c.TxtToolTip->geometry(), QRect(5040 / 15, 600 / 15, 1215 / 15, 285 / 15));
 }
 

@@ -1,0 +1,140 @@
+#include "launcher/plenavo.h"
+
+#include <QCloseEvent>
+#include <QDebug>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
+#include <algorithm>
+
+#include "common/data_folder.h"
+#include "common/events.h"
+#include "common/program_end.h"
+#include "common/tooltip_box.h"
+#include "common/window_centring.h"
+#include "launcher/program_button.h"
+#include "launcher/program_start.h"
+#include "launcher/roof_picture.h"
+#include "launcher/start_window_layout.h"
+#include "launcher/twips.h"
+
+using namespace start_window;
+
+namespace {
+const QString caption = QStringLiteral("Plenavo - Übersicht") + QString(32, u' ') + QStringLiteral("Tervalind GmbH");
+const QColor tooltipColour(0, 255, 0);
+// At 15 or more twips per pixel the screen uses normal fonts.
+constexpr double normalFontTwipsPerPixel = 15.0;
+} // namespace
+
+Plenavo::Plenavo(const QString &folder, double twipsPerPixel, QWidget *parent)
+    : QWidget(parent), m_folder(folder), m_twipsPerPixel(twipsPerPixel)
+{
+    setObjectName(QStringLiteral("Plenavo"));
+    setWindowTitle(caption);
+
+    const auto entries = programButtons();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const ProgramEntry &entry = entries[i];
+        auto *button = new ProgramButton(QString::fromUtf16(entry.name), this);
+        button->setGeometry(px(entry.left), px(buttonTop), px(buttonWidth), px(buttonHeight));
+        button->setVisible(entry.visible);
+        const int index = static_cast<int>(i);
+        button->onClick = [this, index] { Picture_Click(index); };
+        button->onKeyDown = [this](int, int shift) { Picture_KeyDown(shift); };
+        button->onMouseMove = [this, index](Qt::MouseButtons, Qt::KeyboardModifiers, QPointF) {
+            Picture_MouseMove(index);
+        };
+        m_buttons[i] = button;
+    }
+    m_buttons[0]->setPicture(leanToRoofPicture());
+    setWindowIcon(QIcon(QPixmap::fromImage(leanToRoofPicture().toImage())));
+
+    m_tooltip = new kova::TooltipBox(
+        this, {tooltipDelayMs, tooltipColour,
+               QRect(px(tooltipLeft), px(tooltipTop), px(tooltipWidth), px(tooltipHeight))});
+
+    kova::setTabOrder({m_buttons[0], m_buttons[1], m_buttons[2], m_buttons[3], m_buttons[4], m_buttons[5],
+                       m_tooltip->box(), m_buttons[6]});
+    m_buttons[0]->widget()->setFocus(Qt::OtherFocusReason);
+
+    Form_Load();
+}
+
+int Plenavo::px(double twips) const { return twipsToPixels(twips, m_twipsPerPixel); }
+
+bool Plenavo::largeFonts() const { return m_twipsPerPixel < normalFontTwipsPerPixel; }
+
+void Plenavo::Form_Load()
+{
+    // Large fonts: the buttons that grow do so about their top-left corner.
+    int lowestBottom = buttonTop + buttonHeight;
+    if (largeFonts()) {
+        const auto entries = programButtons();
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (!entries[i].growsOnLargeFonts)
+                continue;
+            const double width = buttonWidth * largeFontGrowth;
+            const double height = buttonHeight * largeFontGrowth;
+            m_buttons[i]->resize(px(width), px(height));
+            lowestBottom = std::max(lowestBottom, static_cast<int>(buttonTop + height + 0.5));
+        }
+    }
+    // The window keeps its margin below the buttons, so that grown buttons are
+    // not cut off at its lower edge.
+    const int bottomMargin = clientHeight - (buttonTop + buttonHeight);
+    setFixedSize(px(clientWidth), px(std::max(clientHeight, lowestBottom + bottomMargin)));
+    kova::centreOnScreen(this);
+
+    const QString name = largeFonts() ? QStringLiteral("wg6.bmp") : QStringLiteral("Wg7.bmp");
+    const QString file = kova::findPictureFile(m_folder, name);
+    if (file.isEmpty()) {
+        qWarning().noquote() << "background picture" << kova::pathIn(m_folder, name) << "is missing";
+        return;
+    }
+    try {
+        m_background = kova::loadPicture(file);
+    } catch (const kova::RuntimeError &e) {
+        qWarning().noquote() << e.what();
+    }
+}
+
+void Plenavo::paintEvent(QPaintEvent *)
+{
+    if (m_background.isNull())
+        return;
+    QPainter painter(this);
+    m_background.draw(painter, QRectF(QPointF(0, 0), m_background.naturalSize()));
+}
+
+void Plenavo::Picture_Click(int index)
+{
+    const ProgramEntry &entry = programButtons()[static_cast<std::size_t>(index)];
+    if (!startProgram(kova::pathIn(m_folder, QString::fromUtf16(entry.program))))
+        return; // the launcher stays as it was
+    const bool minimise = Umschaltmerker == 1;
+    if (minimise) {
+        showMinimized();
+        Umschaltmerker = 0;
+    }
+    if (entry.endsLauncher && !minimise)
+        kova::endProgram();
+}
+
+void Plenavo::Picture_KeyDown(int shift)
+{
+    Umschaltmerker = shift == 1 ? 1 : 0;
+}
+
+void Plenavo::Picture_MouseMove(int index)
+{
+    const ProgramEntry &entry = programButtons()[static_cast<std::size_t>(index)];
+    m_tooltip->request(m_buttons[static_cast<std::size_t>(index)], QPoint(px(entry.tooltipLeft), px(-tooltipAbove)),
+                       px(entry.tooltipWidth), QString::fromUtf16(entry.tooltip));
+}
+
+void Plenavo::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    kova::endProgram();
+}
