@@ -39,7 +39,6 @@ Aufmass_Kova_1::Aufmass_Kova_1(const QString &programFolder, QWidget *parent)
         Meldungen << QString();
     buildControls(this);
     connectFrameHandlers();
-    connectRecordHandlers();
     connectRecalculationHandlers();
     connectGutterHandlers();
     connectTooltipHandlers();
