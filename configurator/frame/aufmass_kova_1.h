@@ -12,8 +12,6 @@
 #include "configurator/frame/language_sets.h"
 #include "configurator/frame/main_window_controls.h"
 #include "configurator/frame/module_values.h"
-#include "configurator/frame/record_binding.h"
-#include "configurator/frame/record_messages.h"
 
 #include "configurator/frame/infoabout.h"
 
@@ -74,19 +72,6 @@ public:
 
     // --- new-project reset and project records
     void Start_neu();
-    void neu_Click();
-    void neu1_Click();
-    void speichern_Click();
-    void laden_Click();
-    void loeschen_Click();
-    // The record navigator `Data1`: first, previous, next, last record.
-    void Data1_Move(RecordBinding::Move move);
-    // The zone-list refills of the German and of the Polish edition: snow
-    // zones and wind zones offered anew, the altitude list emptied.
-    void ZonenlistenDeutschland();
-    void ZonenlistenPolen();
-    // The project record shown in the window (the data control `Data1`).
-    RecordBinding &datensaetze() { return m_datensaetze; }
 
     // --- roof geometry and loads
     void connectRecalculationHandlers();
@@ -121,12 +106,4 @@ private:
     kova::FormActivation *m_activation = nullptr;
     QPointer<Infoabout> m_about;
     bool m_ending = false;
-
-    // new-project reset and project records
-    void connectRecordHandlers();
-    void openProjectRecords();
-    void runNewProjectReset(bool firstActivation);
-    void reportRecordFailure(RecordAction action, const RecordStoreError &error) const;
-    RecordBinding m_datensaetze{*this};
-    bool m_activatedOnce = false;
 };
