@@ -39,6 +39,8 @@ Frame::Frame(const QString &name, const QString &caption, QWidget *parent) : QGr
 bool Frame::event(QEvent *e)
 {
     notifyMouseEvent(this, e);
+    if (isLeftClick(this, e))
+        dispatchUserEvent(onClick);
     return QGroupBox::event(e);
 }
 

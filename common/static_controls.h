@@ -36,6 +36,8 @@ public:
     QString caption() const { return title(); }
     void setCaption(const QString &caption) { setTitle(caption); }
 
+    Handler onClick;
+
 protected:
     bool event(QEvent *event) override;
 };

@@ -39,6 +39,7 @@ Aufmass_Kova_1::Aufmass_Kova_1(const QString &programFolder, QWidget *parent)
         Meldungen << QString();
     buildControls(this);
     connectFrameHandlers();
+    connectRecordHandlers();
     connectRecalculationHandlers();
     connectGutterHandlers();
     connectTooltipHandlers();

@@ -12,6 +12,8 @@
 #include "configurator/frame/language_sets.h"
 #include "configurator/frame/main_window_controls.h"
 #include "configurator/frame/module_values.h"
+#include "configurator/frame/record_binding.h"
+#include "configurator/frame/record_messages.h"
 
 #include "configurator/frame/infoabout.h"
 
@@ -72,20 +74,105 @@ public:
 
     // --- new-project reset and project records
     void Start_neu();
+    void neu_Click();
+    void neu1_Click();
+    void speichern_Click();
+    void laden_Click();
+    void loeschen_Click();
+    // The record navigator `Data1`: first, previous, next, last record.
+    void Data1_Move(RecordBinding::Move move);
+    // The zone-list refills of the German and of the Polish edition: snow
+    // zones and wind zones offered anew, the altitude list emptied.
+    void ZonenlistenDeutschland();
+    void ZonenlistenPolen();
+    // The project record shown in the window (the data control `Data1`).
+    RecordBinding &datensaetze() { return m_datensaetze; }
 
     // --- roof geometry and loads
     void connectRecalculationHandlers();
     void Winkel();
     void trlaenge();
     void Belastung();
+    void Neigungswinkel_Change();
+    void Combo3_Click();
+    void Combo5_Click();
+    void Combo8_Click();
+    void Elementecheck_Click();
+    void Option3_Click();
+    void Option4_Click();
+    void Option7_Click();
+    void Frame1_Click();
+    void Label19_Click();
+    // The geometry of the row that gave the last pitch (mm and degrees).
+    float Horizontalabstand = 0;
+    float Hoehenabstand = 0;
+    float Stuetzpunktabstand = 0;
+    float Auflagerabstand = 0;
+    float Grundwinkel = 0;
+    float Versatzwinkel = 0;
+    // Values of the last snow load that could be computed.
+    float Schneelastboden = 0;        // kN/m2, ground snow load
+    float Formbeiwert = 0;            // shape coefficient of the roof
+    float VerwehungsbeiwertPolen = 0; // drift coefficient of the Polish rules
 
     // --- gutter, glazing and roof options
     void connectGutterHandlers();
     void forcombo2();
     void Krag_Click();
+    void Combo1_Click();
+    void Combo1_LostFocus();
+    void Combo2_Click();
+    void Combo6_Click();
+    void Option1_Click();
+    void Option2_Click();
+    void Rinnenzusatz_Click();
+    void Rinnenzusatz1_Click();
+    void Rinnenzusatz2_Click();
+    void Feldteilung_Click();
+    void Anzahlfelder_LostFocus();
+    void H1_LostFocus();
+    void Tiefegesamt_LostFocus();
+    int Bildstopp = 0; // stop flag of the help animations in Image1: 1 stops them
+    QString Bildpfad;  // path of the picture last loaded into Image1
+    // Loads a picture of the data folder into `Image1` (and sets `Bildpfad`);
+    // throws a kova::RuntimeError when the file is missing or unreadable.
+    void showPicture(const QString &fileName);
+    // The count row of equal-pane mode: the count box unlocked and right
+    // after `H1` in the tab order (with the yellow count box and the wall
+    // connection shown when `full`), or locked with the wall connection off.
+    void applyCountRowOn(bool full);
+    void applyCountRowOff();
 
     // --- input rules and navigation
     void connectTooltipHandlers();
+    // Width, depth, both heights, field width, gutter, glazing, snow zone,
+    // altitude class and pane height all filled (a text of blanks counts).
+    bool Eingabenkomplett() const;
+    // The rafter statics, when the inputs are complete and a snow load stands
+    // in `Schneelast` (never on the loads of an earlier, failed computation).
+    void forcombo7WhenComplete();
+    void Breite_Change();
+    void Tiefe_Change();
+    void H2_Change();
+    void H1_Change();
+    void Tiefegesamt_Change();
+    void Feldbreite_Change();
+    void Anzahlfelder_Change();
+    void Check6_Click();
+    void Faltanlage_LostFocus();
+    void Wandli_Click();
+    void Wandre_Click();
+    void Bauherr_KeyPress(int &KeyAscii);
+    void Strasse_KeyPress(int &KeyAscii);
+    void Ort_KeyPress(int &KeyAscii);
+    void Breite_KeyPress(int &KeyAscii);
+    void Tiefe_KeyPress(int &KeyAscii);
+    void Tiefegesamt_KeyPress(int &KeyAscii);
+    void H2_KeyPress(int &KeyAscii);
+    void H1_KeyPress(int &KeyAscii);
+    void Anzahlfelder_KeyPress(int &KeyAscii);
+    void Faltanlage_KeyPress(int &KeyAscii);
+    void Feldbreite_KeyPress(int &KeyAscii);
 
     // --- rafter statics and column checks
     void forcombo7();
@@ -106,4 +193,12 @@ private:
     kova::FormActivation *m_activation = nullptr;
     QPointer<Infoabout> m_about;
     bool m_ending = false;
+
+    // new-project reset and project records
+    void connectRecordHandlers();
+    void openProjectRecords();
+    void runNewProjectReset(bool firstActivation);
+    void reportRecordFailure(RecordAction action, const RecordStoreError &error) const;
+    RecordBinding m_datensaetze{*this};
+    bool m_activatedOnce = false;
 };

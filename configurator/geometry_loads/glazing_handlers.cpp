@@ -1,4 +1,35 @@
-// The glazing list of the main window.
+// The glazing list of the main window: its rebuild for the chosen gutter,
+// the glazing choice and the pane-height choice.
 #include "configurator/frame/aufmass_kova_1.h"
+#include "configurator/geometry_loads/glazing_lists.h"
 
-void Aufmass_Kova_1::forcombo2() {}
+void Aufmass_Kova_1::forcombo2()
+{
+    // A rebuilt list has no glazing chosen.
+    Combo2->fill(kova::glazing::glazingListFor(Combo1->text()));
+}
+
+void Aufmass_Kova_1::Combo2_Click()
+{
+    Verglaso->setText(Combo2->text());
+    forcombo7WhenComplete();
+    // The record names the glazing with cavity only where one belongs to the
+    // glazing chosen; no earlier glazing stays behind.
+    Verglasm->setText(kova::glazing::glazingWithCavity(Combo2->text(), Combo1->text()));
+    if (kova::glazing::rerunsStatics(Combo2->text()))
+        forcombo7WhenComplete();
+    Bildstopp = 1;
+}
+
+void Aufmass_Kova_1::Combo6_Click()
+{
+    if (Feldteilung->value() == 1 && Anzahlfelder->text().isEmpty()) {
+        // Equal-pane mode needs the number of fields first.
+        Anzahlfelder->setFocus();
+    } else {
+        Scheibenhoehe->setText(Combo6->text());
+        if (!Feldbreite->text().isEmpty())
+            forcombo2();
+    }
+    Bildstopp = 1;
+}

@@ -1,0 +1,114 @@
+// The change handlers of the dimension boxes: every keystroke recomputes the
+// pitch and the rafter lengths once depth and both heights are filled, the
+// field width in equal-pane mode, and the rafter statics while the inputs are
+// complete. Text that is no number (pasted, or from a stored record) ends a
+// handler quietly at the conversion that fails.
+#include <QDebug>
+#include <cmath>
+
+#include "common/numbers.h"
+#include "configurator/frame/aufmass_kova_1.h"
+#include "configurator/geometry_loads/precision.h"
+
+namespace {
+
+bool filled(const kova::TextBox *box) { return !box->text().isEmpty(); }
+
+template <typename Body>
+void quietly(const char *handler, Body body)
+{
+    try {
+        body();
+    } catch (const std::exception &e) {
+        qDebug().noquote() << handler << "ended:" << e.what();
+    }
+}
+
+// Depth, both heights (and, where given, the total depth) filled: pitch and
+// lengths follow.
+void recomputeGeometry(Aufmass_Kova_1 &w)
+{
+    if (filled(w.Tiefe) && filled(w.H2) && filled(w.H1)) {
+        w.Winkel();
+        w.trlaenge();
+    }
+}
+
+void geometryChanged(Aufmass_Kova_1 &w)
+{
+    recomputeGeometry(w);
+    w.forcombo7WhenComplete();
+}
+
+} // namespace
+
+void Aufmass_Kova_1::Breite_Change()
+{
+    quietly("Breite_Change", [this] {
+        recomputeGeometry(*this);
+        forcombo7WhenComplete();
+        if (Feldteilung->value() == 1 && filled(Anzahlfelder) && filled(Breite)) {
+            // The whole part of width by count; a count of 0 gives no field width.
+            const double count = kova::val(Anzahlfelder->text());
+            if (count == 0)
+                return;
+            const double width = std::floor(kova::val(Breite->text()) / count);
+            if (std::isfinite(width))
+                Feldbreite->setText(kova::formatDouble(width));
+        }
+    });
+}
+
+void Aufmass_Kova_1::Tiefe_Change()
+{
+    quietly("Tiefe_Change", [this] { geometryChanged(*this); });
+}
+
+void Aufmass_Kova_1::H2_Change()
+{
+    quietly("H2_Change", [this] { geometryChanged(*this); });
+}
+
+void Aufmass_Kova_1::H1_Change()
+{
+    quietly("H1_Change", [this] { geometryChanged(*this); });
+}
+
+void Aufmass_Kova_1::Tiefegesamt_Change()
+{
+    quietly("Tiefegesamt_Change", [this] {
+        if (!filled(Tiefegesamt))
+            return;
+        recomputeGeometry(*this);
+        forcombo7WhenComplete();
+    });
+}
+
+void Aufmass_Kova_1::Feldbreite_Change()
+{
+    quietly("Feldbreite_Change", [this] {
+        if (!Combo6->text().isEmpty())
+            forcombo2();
+        forcombo7WhenComplete();
+    });
+}
+
+void Aufmass_Kova_1::Anzahlfelder_Change()
+{
+    quietly("Anzahlfelder_Change", [this] {
+        if (Feldteilung->value() != 1 || !filled(Anzahlfelder))
+            return;
+        const double count = kova::toNumber(Anzahlfelder->text());
+        if (!(count > 0))
+            return;
+        // The clear width between the rafters of equal fields, then the field
+        // width from rafter axis to rafter axis, both in single precision.
+        const double width = kova::val(Breite->text());
+        const float clear = kova::geo::single((width - 130 - (count - 1) * 50) / count);
+        if (!std::isfinite(clear))
+            return;
+        Werte.lichteFeldbreite = clear;
+        const float field = clear + 65.0f + 25.0f;
+        Feldbreite->setText(kova::formatSingle(field));
+    });
+}

@@ -1,0 +1,90 @@
+// Equal-pane mode (`Feldteilung`) and the number of fields (`Anzahlfelder`):
+// the layout of the count row and the rule that rejects too small a count.
+#include <QColor>
+
+#include "common/dialogs.h"
+#include "common/numbers.h"
+#include "configurator/frame/aufmass_kova_1.h"
+
+namespace {
+
+const QColor countBoxYellow(255, 255, 0);
+const QColor countBoxWhite(255, 255, 255);
+
+// The count or the field width takes the place right after `H1` in the tab
+// order; the other goes far down, after the rafter list.
+void placeInTabOrder(Aufmass_Kova_1 &w, QWidget *afterH1, QWidget *farDown)
+{
+    QWidget::setTabOrder(w.H1, afterH1);
+    QWidget::setTabOrder(w.Combo7, farDown);
+}
+
+// In equal-pane mode the fields are (width - 130 - (n - 1) x 50) / n wide
+// between the rafters; a count that leaves no room is as wrong as one of 2.
+bool countAccepted(double count, double width)
+{
+    return count > 2 && width - 130 - (count - 1) * 50 > 0;
+}
+
+} // namespace
+
+void Aufmass_Kova_1::applyCountRowOn(bool full)
+{
+    Feldbreite->setLocked(true);
+    Anzahlfelder->setLocked(false);
+    if (full)
+        Anzahlfelder->setBackColor(countBoxYellow);
+    placeInTabOrder(*this, Anzahlfelder, Feldbreite);
+    if (full) {
+        Wandli->show();
+        Wandre->show();
+        Label34->show();
+    }
+}
+
+void Aufmass_Kova_1::applyCountRowOff()
+{
+    Feldbreite->setLocked(false);
+    Anzahlfelder->setLocked(true);
+    Anzahlfelder->setBackColor(countBoxWhite);
+    placeInTabOrder(*this, Feldbreite, Anzahlfelder);
+    Feldteilung1->hide();
+    Feldteilung2->hide();
+    Wandli->hide();
+    Wandre->hide();
+    Wandli->setValue(0);
+    Wandre->setValue(0);
+    Label34->hide();
+}
+
+void Aufmass_Kova_1::Feldteilung_Click()
+{
+    for (const kova::TextBox *box : {Breite, Tiefe, H2, H1}) {
+        if (box->text().isEmpty())
+            return;
+    }
+    Anzahlfelder->clear();
+    if (Feldteilung->value() == 1) {
+        applyCountRowOn(true);
+        (Breite->text().isEmpty() ? Breite : Anzahlfelder)->setFocus();
+    } else {
+        applyCountRowOff();
+    }
+    // The glazing list stays empty until it is rebuilt for the new field width.
+    Combo2->clear();
+}
+
+void Aufmass_Kova_1::Anzahlfelder_LostFocus()
+{
+    try {
+        Image1->clearPicture();
+        const double count = kova::toNumber(Anzahlfelder->text());
+        if (Feldteilung->value() == 1 && !countAccepted(count, kova::val(Breite->text()))) {
+            kova::dialogs().messageBox({meldung(46), std::nullopt, kova::Buttons::Ok, kova::Icon::Warning, 0});
+            Anzahlfelder->clear();
+            Anzahlfelder->setFocus();
+        }
+    } catch (const std::exception &) {
+        fehlerbericht();
+    }
+}
