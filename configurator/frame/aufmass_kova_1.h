@@ -132,11 +132,6 @@ public:
     void Anzahlfelder_LostFocus();
     void H1_LostFocus();
     void Tiefegesamt_LostFocus();
-    int Bildstopp = 0; // stop flag of the help animations in Image1: 1 stops them
-    QString Bildpfad;  // path of the picture last loaded into Image1
-    // Loads a picture of the data folder into `Image1` (and sets `Bildpfad`);
-    // throws a kova::RuntimeError when the file is missing or unreadable.
-    void showPicture(const QString &fileName);
     // The count row of equal-pane mode: the count box unlocked and right
     // after `H1` in the tab order (with the yellow count box and the wall
     // connection shown when `full`), or locked with the wall connection off.
@@ -145,6 +140,11 @@ public:
 
     // --- input rules and navigation
     void connectTooltipHandlers();
+    int Bildstopp = 0; // stop flag of the help animations in Image1: 1 stops them
+    QString Bildpfad;  // path of the picture last loaded into Image1
+    // Loads a picture of the data folder into `Image1` (and sets `Bildpfad`);
+    // throws a kova::RuntimeError when the file is missing or unreadable.
+    void showPicture(const QString &fileName);
     // Width, depth, both heights, field width, gutter, glazing, snow zone,
     // altitude class and pane height all filled (a text of blanks counts).
     bool Eingabenkomplett() const;
