@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QLineF>
 #include <QList>
 #include <QPaintEngine>
 #include <QPainterPath>
@@ -195,6 +196,177 @@ struct Command {
 
 namespace {
 
+// Where a record keeps one operand of its command. The records that are read
+// this way store their operands one after the other, in the order listed.
+enum class Operand : quint8 {
+    None,   // (fills the unused places of a row)
+    Word,   // value: an unsigned 16-bit number (mode, alignment, object number)
+    Signed, // value: a signed 16-bit number
+    Color,  // value: a colour reference
+    Point,  // point: y, x
+    Corner, // point2: the corner size of a rounded rectangle, height, width
+    Start,  // start: the start radial of an arc, y, x
+    End,    // end: the end radial of an arc, y, x
+    Edges,  // edges: bottom, right, top, left
+    Rop,    // rop: a 32-bit raster operation
+    Dest,   // dest: height, width, y, x
+};
+
+// A record that turns into one command just by reading its operands.
+struct PlainRecord {
+    Function function;
+    Op op;
+    Operand operands[3];
+};
+
+constexpr PlainRecord PlainRecords[] = {
+    {FnSetBkColor, Op::SetBkColor, {Operand::Color}},
+    {FnSetTextColor, Op::SetTextColor, {Operand::Color}},
+    {FnSetBkMode, Op::SetBkMode, {Operand::Word}},
+    {FnSetMapMode, Op::SetMapMode, {Operand::Word}},
+    {FnSetPolyFillMode, Op::SetPolyFillMode, {Operand::Word}},
+    {FnSetStretchBltMode, Op::SetStretchMode, {Operand::Word}},
+    {FnSetTextAlign, Op::SetTextAlign, {Operand::Word}},
+    {FnSetWindowOrg, Op::SetWindowOrg, {Operand::Point}},
+    {FnSetWindowExt, Op::SetWindowExt, {Operand::Point}},
+    {FnOffsetWindowOrg, Op::OffsetWindowOrg, {Operand::Point}},
+    {FnSaveDc, Op::SaveDc, {}},
+    {FnRestoreDc, Op::RestoreDc, {Operand::Signed}},
+    {FnSelectObject, Op::SelectObject, {Operand::Word}},
+    {FnDeleteObject, Op::DeleteObject, {Operand::Word}},
+    {FnIntersectClipRect, Op::IntersectClip, {Operand::Edges}},
+    {FnExcludeClipRect, Op::ExcludeClip, {Operand::Edges}},
+    {FnOffsetClipRgn, Op::OffsetClip, {Operand::Point}},
+    // Regions are not drawn; selecting one (usually the null region) takes
+    // the clipping away rather than clipping too much.
+    {FnSelectClipRegion, Op::ResetClip, {}},
+    {FnMoveTo, Op::MoveTo, {Operand::Point}},
+    {FnLineTo, Op::LineTo, {Operand::Point}},
+    {FnRectangle, Op::Rectangle, {Operand::Edges}},
+    {FnEllipse, Op::Ellipse, {Operand::Edges}},
+    {FnRoundRect, Op::RoundRect, {Operand::Corner, Operand::Edges}},
+    {FnArc, Op::Arc, {Operand::End, Operand::Start, Operand::Edges}},
+    {FnPie, Op::Pie, {Operand::End, Operand::Start, Operand::Edges}},
+    {FnChord, Op::Chord, {Operand::End, Operand::Start, Operand::Edges}},
+    {FnSetPixel, Op::SetPixel, {Operand::Color, Operand::Point}},
+    {FnPatBlt, Op::PatBlt, {Operand::Rop, Operand::Dest}},
+};
+
+const PlainRecord *plainRecord(quint8 fn)
+{
+    const auto found = std::find_if(std::begin(PlainRecords), std::end(PlainRecords),
+                                    [fn](const PlainRecord &row) { return row.function == fn; });
+    return found == std::end(PlainRecords) ? nullptr : found;
+}
+
+QPoint readPoint(ByteReader &r) // stored y first
+{
+    const int y = r.i16();
+    const int x = r.i16();
+    return {x, y};
+}
+
+// Edges (left, top, right, bottom) and spans (x, y, width, height): stored
+// as four signed words, the last field first.
+template <typename Four>
+Four readReversed(ByteReader &r)
+{
+    const int fourth = r.i16();
+    const int third = r.i16();
+    const int second = r.i16();
+    const int first = r.i16();
+    return Four{first, second, third, fourth};
+}
+
+QPolygon readPoints(ByteReader &r, qint64 count)
+{
+    QPolygon points;
+    if (count < 0 || count * 4 > r.remaining()) {
+        r.skip(r.remaining() + 1); // fails the reader
+        return points;
+    }
+    points.reserve(count);
+    for (qint64 i = 0; i < count; ++i) {
+        const int x = r.i16();
+        const int y = r.i16();
+        points.append(QPoint(x, y));
+    }
+    return points;
+}
+
+void readOperand(Operand operand, ByteReader &r, Command &c)
+{
+    switch (operand) {
+    case Operand::None: break;
+    case Operand::Word: c.value = r.u16(); break;
+    case Operand::Signed: c.value = r.i16(); break;
+    case Operand::Color: c.value = int(readColor(r)); break;
+    case Operand::Point: c.point = readPoint(r); break;
+    case Operand::Corner: c.point2 = readPoint(r); break;
+    case Operand::Start: c.start = readPoint(r); break;
+    case Operand::End: c.end = readPoint(r); break;
+    case Operand::Edges: c.edges = readReversed<Edges>(r); break;
+    case Operand::Rop: c.rop = r.u32(); break;
+    case Operand::Dest: c.dest = readReversed<Span>(r); break;
+    }
+}
+
+std::shared_ptr<GdiObject> newObject(GdiObject::Kind kind)
+{
+    auto object = std::make_shared<GdiObject>();
+    object->kind = kind;
+    return object;
+}
+
+std::shared_ptr<GdiObject> readPen(ByteReader &r)
+{
+    auto object = newObject(GdiObject::Kind::Pen);
+    object->pen.style = r.u16();
+    object->pen.width = r.i16();
+    r.i16(); // height of the width point: unused
+    object->pen.color = readColor(r);
+    return object;
+}
+
+std::shared_ptr<GdiObject> readBrush(ByteReader &r)
+{
+    auto object = newObject(GdiObject::Kind::Brush);
+    BrushSpec &brush = object->brush;
+    brush.style = r.u16();
+    brush.color = readColor(r);
+    brush.hatch = r.u16();
+    if (brush.style == BsPattern || brush.style == BsDibPattern || brush.style == BsDibPatternPt)
+        brush.style = BsNull; // a pattern needs a bitmap, which this record cannot carry
+    return object;
+}
+
+std::shared_ptr<GdiObject> readFont(ByteReader &r)
+{
+    auto object = newObject(GdiObject::Kind::Font);
+    FontSpec &font = object->font;
+    font.height = r.i16();
+    font.width = r.i16();
+    font.escapement = r.i16();
+    r.i16(); // orientation: the same as the escapement here
+    font.weight = r.i16();
+    font.italic = r.u8() != 0;
+    font.underline = r.u8() != 0;
+    font.strikeOut = r.u8() != 0;
+    r.u8(); // character set: text is read as Windows-1252
+    r.u8(); // output precision
+    r.u8(); // clip precision
+    r.u8(); // quality
+    font.pitchAndFamily = r.u8();
+    if (r.ok()) {
+        QByteArrayView face = r.rest().first(std::min<qsizetype>(32, r.remaining()));
+        const qsizetype end = face.indexOf('\0');
+        if (end >= 0)
+            face = face.first(end);
+        font.face = decodeWindows1252(face.toByteArray()).trimmed();
+    }
+    return object;
+}
+
 // Turns records into commands, and collects the extent of what is drawn.
 class Parser {
 public:
@@ -219,37 +391,12 @@ private:
                              QPointF(std::max(e.right(), r.right()), std::max(e.bottom(), r.bottom())));
     }
     void extendFor(const Command &c);
-    static QPoint readPoint(ByteReader &r) // stored y first
-    {
-        const int y = r.i16();
-        const int x = r.i16();
-        return {x, y};
-    }
-    static Edges readEdges(ByteReader &r) // stored bottom, right, top, left
-    {
-        Edges e;
-        e.bottom = r.i16();
-        e.right = r.i16();
-        e.top = r.i16();
-        e.left = r.i16();
-        return e;
-    }
-    static QPolygon readPoints(ByteReader &r, qint64 count)
-    {
-        QPolygon points;
-        if (count < 0 || count * 4 > r.remaining()) {
-            r.skip(r.remaining() + 1); // fails the reader
-            return points;
-        }
-        points.reserve(count);
-        for (qint64 i = 0; i < count; ++i) {
-            const int x = r.i16();
-            const int y = r.i16();
-            points.append(QPoint(x, y));
-        }
-        return points;
-    }
+    // The records that need more than their operands read in a row; false
+    // when the record is not kept (its reason noted where it is a problem).
+    bool readSpecial(const Record &record, quint8 fn, ByteReader &r, Command &c);
     void bitmap(const Record &record, quint8 fn, ByteReader &r, Command &c);
+    std::shared_ptr<GdiObject> readDibPatternBrush(const Record &record, ByteReader &r);
+    std::shared_ptr<GdiObject> readPatternBrush(const Record &record, ByteReader &r);
     void skipWith(const Record &record, const QString &why)
     {
         problems << QStringLiteral("record %1 at byte %2 skipped: %3").arg(functionName(record.function)).arg(record.offset).arg(why);
@@ -261,48 +408,24 @@ void Parser::add(const Record &record)
     const auto fn = static_cast<quint8>(record.function & 0xFF);
     ByteReader r(record.params);
     Command c;
-    bool keep = true;
+    if (const PlainRecord *plain = plainRecord(fn)) {
+        c.op = plain->op;
+        for (const Operand operand : plain->operands)
+            readOperand(operand, r, c);
+    } else if (!readSpecial(record, fn, r, c)) {
+        return;
+    }
+    if (!r.ok()) {
+        skipWith(record, QStringLiteral("its fields run past its end"));
+        return;
+    }
+    extendFor(c);
+    commands.push_back(std::move(c));
+}
+
+bool Parser::readSpecial(const Record &record, quint8 fn, ByteReader &r, Command &c)
+{
     switch (fn) {
-    case FnSetBkColor:
-        c.op = Op::SetBkColor;
-        c.value = int(readColor(r));
-        break;
-    case FnSetTextColor:
-        c.op = Op::SetTextColor;
-        c.value = int(readColor(r));
-        break;
-    case FnSetBkMode:
-        c.op = Op::SetBkMode;
-        c.value = r.u16();
-        break;
-    case FnSetMapMode:
-        c.op = Op::SetMapMode;
-        c.value = r.u16();
-        break;
-    case FnSetPolyFillMode:
-        c.op = Op::SetPolyFillMode;
-        c.value = r.u16();
-        break;
-    case FnSetStretchBltMode:
-        c.op = Op::SetStretchMode;
-        c.value = r.u16();
-        break;
-    case FnSetTextAlign:
-        c.op = Op::SetTextAlign;
-        c.value = r.u16();
-        break;
-    case FnSetWindowOrg:
-        c.op = Op::SetWindowOrg;
-        c.point = readPoint(r);
-        break;
-    case FnSetWindowExt:
-        c.op = Op::SetWindowExt;
-        c.point = readPoint(r);
-        break;
-    case FnOffsetWindowOrg:
-        c.op = Op::OffsetWindowOrg;
-        c.point = readPoint(r);
-        break;
     case FnScaleWindowExt: {
         c.op = Op::ScaleWindowExt;
         const int yDenominator = r.i16();
@@ -311,56 +434,14 @@ void Parser::add(const Record &record)
         const int xNumerator = r.i16();
         c.point = QPoint(xNumerator, yNumerator);
         c.point2 = QPoint(xDenominator, yDenominator);
-        break;
+        return true;
     }
-    case FnSaveDc:
-        c.op = Op::SaveDc;
-        break;
-    case FnRestoreDc:
-        c.op = Op::RestoreDc;
-        c.value = r.i16();
-        break;
-    case FnSelectObject:
-        c.op = Op::SelectObject;
-        c.value = r.u16();
-        break;
-    case FnDeleteObject:
-        c.op = Op::DeleteObject;
-        c.value = r.u16();
-        break;
-    case FnIntersectClipRect:
-        c.op = Op::IntersectClip;
-        c.edges = readEdges(r);
-        break;
-    case FnExcludeClipRect:
-        c.op = Op::ExcludeClip;
-        c.edges = readEdges(r);
-        break;
-    case FnOffsetClipRgn:
-        c.op = Op::OffsetClip;
-        c.point = readPoint(r);
-        break;
-    case FnSelectClipRegion:
-        // Regions are not drawn; selecting one (usually the null region)
-        // takes the clipping away rather than clipping too much.
-        c.op = Op::ResetClip;
-        break;
-    case FnMoveTo:
-        c.op = Op::MoveTo;
-        c.point = readPoint(r);
-        break;
-    case FnLineTo:
-        c.op = Op::LineTo;
-        c.point = readPoint(r);
-        break;
     case FnPolyline:
     case FnPolygon: {
         c.op = fn == FnPolygon ? Op::Polygon : Op::Polyline;
         const int count = r.i16();
         c.points = readPoints(r, count);
-        if (r.ok() && count < 2)
-            keep = false; // nothing to draw
-        break;
+        return !r.ok() || count >= 2; // fewer points draw nothing
     }
     case FnPolyPolygon: {
         c.op = Op::PolyPolygon;
@@ -371,61 +452,27 @@ void Parser::add(const Record &record)
             total += c.counts.last();
         }
         c.points = readPoints(r, total);
-        break;
+        return true;
     }
-    case FnRectangle:
-    case FnEllipse:
-        c.op = fn == FnRectangle ? Op::Rectangle : Op::Ellipse;
-        c.edges = readEdges(r);
-        break;
-    case FnRoundRect: {
-        c.op = Op::RoundRect;
-        const int height = r.i16();
-        const int width = r.i16();
-        c.point2 = QPoint(width, height);
-        c.edges = readEdges(r);
-        break;
-    }
-    case FnArc:
-    case FnPie:
-    case FnChord:
-        c.op = fn == FnArc ? Op::Arc : (fn == FnPie ? Op::Pie : Op::Chord);
-        c.end = readPoint(r);
-        c.start = readPoint(r);
-        c.edges = readEdges(r);
-        break;
-    case FnSetPixel:
-        c.op = Op::SetPixel;
-        c.value = int(readColor(r));
-        c.point = readPoint(r);
-        break;
-    case FnPatBlt:
-        c.op = Op::PatBlt;
-        c.rop = r.u32();
-        c.dest.height = r.i16();
-        c.dest.width = r.i16();
-        c.dest.y = r.i16();
-        c.dest.x = r.i16();
-        break;
     case FnTextOut: {
         c.op = Op::Text;
         const int length = r.i16();
         if (length < 0) {
             skipWith(record, QStringLiteral("negative text length"));
-            return;
+            return false;
         }
         const QByteArrayView bytes = r.take(length);
         r.skip(length & 1);
         c.point = readPoint(r);
         c.text = decodeWindows1252(bytes.toByteArray());
-        break;
+        return true;
     }
     case FnExtTextOut: {
         c.op = Op::Text;
         c.point = readPoint(r);
         const int length = r.i16();
         c.value = r.u16();
-        if (c.value & (EtoOpaque | EtoClipped)) {
+        if (c.value & (EtoOpaque | EtoClipped)) { // stored left, top, right, bottom
             c.edges.left = r.i16();
             c.edges.top = r.i16();
             c.edges.right = r.i16();
@@ -433,11 +480,11 @@ void Parser::add(const Record &record)
         }
         if (length < 0) {
             skipWith(record, QStringLiteral("negative text length"));
-            return;
+            return false;
         }
         const QByteArrayView bytes = r.take(length);
         if (!r.ok())
-            break;
+            return true;
         if (r.remaining() > 0)
             r.skip(length & 1);
         c.text = decodeWindows1252(bytes.toByteArray());
@@ -449,142 +496,80 @@ void Parser::add(const Record &record)
                     r.i16(); // vertical advance: text runs horizontally here
             }
         }
-        break;
+        return true;
     }
     case FnDibBitBlt:
     case FnDibStretchBlt:
     case FnStretchDib:
         bitmap(record, fn, r, c);
-        if (c.op != Op::Bitmap && c.op != Op::PatBlt)
-            return; // skipped, reason noted
-        break;
-    case FnCreatePenIndirect: {
-        auto object = std::make_shared<GdiObject>();
-        object->kind = GdiObject::Kind::Pen;
-        object->pen.style = r.u16();
-        object->pen.width = r.i16();
-        r.i16(); // height of the width point: unused
-        object->pen.color = readColor(r);
-        c.op = Op::CreateObject;
-        c.object = object;
-        break;
-    }
-    case FnCreateBrushIndirect: {
-        auto object = std::make_shared<GdiObject>();
-        object->kind = GdiObject::Kind::Brush;
-        object->brush.style = r.u16();
-        object->brush.color = readColor(r);
-        object->brush.hatch = r.u16();
-        if (object->brush.style == BsPattern || object->brush.style == BsDibPattern
-            || object->brush.style == BsDibPatternPt)
-            object->brush.style = BsNull; // a pattern needs a bitmap, which this record cannot carry
-        c.op = Op::CreateObject;
-        c.object = object;
-        break;
-    }
-    case FnCreateFontIndirect: {
-        auto object = std::make_shared<GdiObject>();
-        object->kind = GdiObject::Kind::Font;
-        FontSpec &font = object->font;
-        font.height = r.i16();
-        font.width = r.i16();
-        font.escapement = r.i16();
-        r.i16(); // orientation: the same as the escapement here
-        font.weight = r.i16();
-        font.italic = r.u8() != 0;
-        font.underline = r.u8() != 0;
-        font.strikeOut = r.u8() != 0;
-        r.u8(); // character set: text is read as Windows-1252
-        r.u8(); // output precision
-        r.u8(); // clip precision
-        r.u8(); // quality
-        font.pitchAndFamily = r.u8();
-        if (r.ok()) {
-            QByteArrayView face = r.rest().first(std::min<qsizetype>(32, r.remaining()));
-            const qsizetype end = face.indexOf('\0');
-            if (end >= 0)
-                face = face.first(end);
-            font.face = decodeWindows1252(face.toByteArray()).trimmed();
-        }
-        c.op = Op::CreateObject;
-        c.object = object;
-        break;
-    }
-    case FnDibCreatePatternBrush: {
-        auto object = std::make_shared<GdiObject>();
-        object->kind = GdiObject::Kind::Brush;
-        object->brush.style = r.u16();
-        const int colorUsage = r.u16();
-        if (!r.ok())
-            break;
-        QString why;
-        if (colorUsage != 0 && dibBitCount(r.rest()) <= 8)
-            why = QStringLiteral("palette-indexed pattern bitmaps are not supported");
-        else
-            object->brush.pattern = decodeDib(r.rest(), &why);
-        if (object->brush.pattern.isNull()) {
-            skipWith(record, why + QStringLiteral("; the brush paints nothing"));
-            object->brush.style = BsNull;
-        } else {
-            object->brush.style = BsPattern;
-        }
-        c.op = Op::CreateObject;
-        c.object = object;
-        break;
-    }
-    case FnCreatePatternBrush: {
-        // An old device-dependent bitmap: only the monochrome kind is portable.
-        auto object = std::make_shared<GdiObject>();
-        object->kind = GdiObject::Kind::Brush;
-        object->brush.style = BsNull;
-        r.i16(); // type
-        const int width = r.i16();
-        const int height = r.i16();
-        const int widthBytes = r.i16();
-        const int planes = r.u8();
-        const int bitsPixel = r.u8();
-        r.skip(4 + 18); // bits pointer and reserved
-        if (!r.ok())
-            break;
-        const QByteArrayView bits = r.rest();
-        if (planes == 1 && bitsPixel == 1 && width > 0 && height > 0 && width <= 256 && height <= 256
-            && widthBytes * 8 >= width && qint64(widthBytes) * height <= bits.size()) {
-            QImage pattern(width, height, QImage::Format_RGB32);
-            for (int y = 0; y < height; ++y) {
-                for (int x = 0; x < width; ++x) {
-                    const auto byte = static_cast<quint8>(bits[y * widthBytes + x / 8]);
-                    pattern.setPixel(x, y, (byte >> (7 - x % 8)) & 1 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
-                }
-            }
-            object->brush.pattern = pattern;
-            object->brush.style = BsPattern;
-        } else {
-            skipWith(record, QStringLiteral("only monochrome pattern bitmaps are supported; the brush paints nothing"));
-        }
-        c.op = Op::CreateObject;
-        c.object = object;
-        break;
-    }
-    case FnCreatePalette:
-    case FnCreateRegion: {
-        // Not drawn, but they take a slot of the object table.
-        auto object = std::make_shared<GdiObject>();
-        object->kind = fn == FnCreatePalette ? GdiObject::Kind::Palette : GdiObject::Kind::Region;
-        c.op = Op::CreateObject;
-        c.object = object;
-        break;
-    }
+        return c.op == Op::Bitmap || c.op == Op::PatBlt; // otherwise skipped, reason noted
+    case FnCreatePenIndirect: c.object = readPen(r); break;
+    case FnCreateBrushIndirect: c.object = readBrush(r); break;
+    case FnCreateFontIndirect: c.object = readFont(r); break;
+    case FnDibCreatePatternBrush: c.object = readDibPatternBrush(record, r); break;
+    case FnCreatePatternBrush: c.object = readPatternBrush(record, r); break;
+    // Palettes and regions are not drawn, but they take a slot of the object table.
+    case FnCreatePalette: c.object = newObject(GdiObject::Kind::Palette); break;
+    case FnCreateRegion: c.object = newObject(GdiObject::Kind::Region); break;
     default:
-        return; // not drawn here: skipped by its size
+        return false; // not drawn here: skipped by its size
     }
-    if (!r.ok()) {
-        skipWith(record, QStringLiteral("its fields run past its end"));
-        return;
+    // What is left are the records that make an object.
+    c.op = Op::CreateObject;
+    return true;
+}
+
+std::shared_ptr<GdiObject> Parser::readDibPatternBrush(const Record &record, ByteReader &r)
+{
+    auto object = newObject(GdiObject::Kind::Brush);
+    r.u16(); // brush style: the bitmap decides it
+    const int colorUsage = r.u16();
+    if (!r.ok())
+        return object;
+    QString why;
+    if (colorUsage != 0 && dibBitCount(r.rest()) <= 8)
+        why = QStringLiteral("palette-indexed pattern bitmaps are not supported");
+    else
+        object->brush.pattern = decodeDib(r.rest(), &why);
+    if (object->brush.pattern.isNull()) {
+        skipWith(record, why + QStringLiteral("; the brush paints nothing"));
+        object->brush.style = BsNull;
+    } else {
+        object->brush.style = BsPattern;
     }
-    if (!keep)
-        return;
-    extendFor(c);
-    commands.push_back(std::move(c));
+    return object;
+}
+
+std::shared_ptr<GdiObject> Parser::readPatternBrush(const Record &record, ByteReader &r)
+{
+    // An old device-dependent bitmap: only the monochrome kind is portable.
+    auto object = newObject(GdiObject::Kind::Brush);
+    object->brush.style = BsNull;
+    r.i16(); // type
+    const int width = r.i16();
+    const int height = r.i16();
+    const int widthBytes = r.i16();
+    const int planes = r.u8();
+    const int bitsPixel = r.u8();
+    r.skip(4 + 18); // bits pointer and reserved
+    if (!r.ok())
+        return object;
+    const QByteArrayView bits = r.rest();
+    if (planes == 1 && bitsPixel == 1 && width > 0 && height > 0 && width <= 256 && height <= 256
+        && widthBytes * 8 >= width && qint64(widthBytes) * height <= bits.size()) {
+        QImage pattern(width, height, QImage::Format_RGB32);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const auto byte = static_cast<quint8>(bits[y * widthBytes + x / 8]);
+                pattern.setPixel(x, y, (byte >> (7 - x % 8)) & 1 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+            }
+        }
+        object->brush.pattern = pattern;
+        object->brush.style = BsPattern;
+    } else {
+        skipWith(record, QStringLiteral("only monochrome pattern bitmaps are supported; the brush paints nothing"));
+    }
+    return object;
 }
 
 void Parser::extendFor(const Command &c)
@@ -627,26 +612,19 @@ void Parser::bitmap(const Record &record, quint8 fn, ByteReader &r, Command &c)
     if (fn == FnStretchDib)
         colorUsage = r.u16();
     if (fn == FnDibBitBlt) {
-        c.source.y = r.i16();
-        c.source.x = r.i16();
-        if (withoutBitmap)
-            r.i16(); // reserved
-        c.dest.height = r.i16();
-        c.dest.width = r.i16();
+        const QPoint corner = readPoint(r);
+        c.source.x = corner.x();
+        c.source.y = corner.y();
+    } else {
+        c.source = readReversed<Span>(r);
+    }
+    if (withoutBitmap)
+        r.i16(); // reserved
+    c.dest = readReversed<Span>(r);
+    if (fn == FnDibBitBlt) { // no source extent: the blit copies as much as it covers
         c.source.width = c.dest.width;
         c.source.height = c.dest.height;
-    } else {
-        c.source.height = r.i16();
-        c.source.width = r.i16();
-        c.source.y = r.i16();
-        c.source.x = r.i16();
-        if (withoutBitmap)
-            r.i16(); // reserved
-        c.dest.height = r.i16();
-        c.dest.width = r.i16();
     }
-    c.dest.y = r.i16();
-    c.dest.x = r.i16();
     if (!r.ok()) {
         skipWith(record, QStringLiteral("its fields run past its end"));
         return;
@@ -716,15 +694,30 @@ private:
         const Mapping m = mapping();
         return QRectF(m.map(QPointF(e.left, e.top)), m.map(QPointF(e.right, e.bottom))).normalized();
     }
+    // A bitmap rectangle from its corner to the corner opposite, which lies
+    // left of or above it where the extents are negative or the mapping mirrors.
+    QLineF map(const Span &s) const
+    {
+        const Mapping m = mapping();
+        return QLineF(m.map(QPointF(s.x, s.y)), m.map(QPointF(s.x + s.width, s.y + s.height)));
+    }
+    // Sets `mode` to `value` when the value is one of low..high.
+    static void setMode(int &mode, int value, int low, int high)
+    {
+        if (value >= low && value <= high)
+            mode = value;
+    }
 
     void execute(const Command &c);
     void applyClip();
     QPen pen() const;
     QBrush brush() const;
     void prepare(bool fill);
+    void applyBackground();
     void stroke(const QPainterPath &path);
     void strokeAndFill(const QPainterPath &path);
     QRectF shapeFrame(const Edges &e) const;
+    void shape(const Command &c);
     void arc(const Command &c);
     void text(const Command &c);
     void patBlt(const Command &c);
@@ -845,16 +838,11 @@ QBrush Player::brush() const
     case BsSolid:
         return QBrush(QColor(b.color));
     case BsHatched: {
-        Qt::BrushStyle style = Qt::HorPattern;
-        switch (b.hatch) {
-        case HsVertical: style = Qt::VerPattern; break;
-        case HsFDiagonal: style = Qt::FDiagPattern; break;
-        case HsBDiagonal: style = Qt::BDiagPattern; break;
-        case HsCross: style = Qt::CrossPattern; break;
-        case HsDiagCross: style = Qt::DiagCrossPattern; break;
-        default: break;
-        }
-        return QBrush(QColor(b.color), style);
+        // By hatch style, from HsHorizontal to HsDiagCross; unknown ones hatch horizontally.
+        constexpr Qt::BrushStyle Hatches[] = {Qt::HorPattern, Qt::VerPattern, Qt::FDiagPattern,
+                                              Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
+        const bool known = b.hatch >= HsHorizontal && b.hatch <= HsDiagCross;
+        return QBrush(QColor(b.color), known ? Hatches[b.hatch] : Qt::HorPattern);
     }
     case BsPattern:
         return b.pattern.isNull() ? QBrush(Qt::NoBrush) : QBrush(b.pattern);
@@ -867,7 +855,12 @@ void Player::prepare(bool fill)
 {
     m_painter.setPen(pen());
     m_painter.setBrush(fill ? brush() : QBrush(Qt::NoBrush));
-    // The background colour shows between hatch lines and dashes when opaque.
+    applyBackground();
+}
+
+// The background colour shows between hatch lines and dashes when opaque.
+void Player::applyBackground()
+{
     m_painter.setBackgroundMode(m_state.bkMode == Opaque ? Qt::OpaqueMode : Qt::TransparentMode);
     m_painter.setBackground(QColor(m_state.bkColor));
 }
@@ -896,23 +889,30 @@ QRectF Player::shapeFrame(const Edges &e) const
     return frame;
 }
 
+// Rectangles, rounded rectangles and ellipses: outlined and filled.
+void Player::shape(const Command &c)
+{
+    const QRectF frame = shapeFrame(c.edges);
+    QPainterPath path;
+    if (c.op == Op::Ellipse) {
+        path.addEllipse(frame);
+    } else if (c.op == Op::RoundRect) {
+        const Mapping m = mapping();
+        path.addRoundedRect(frame, std::abs(c.point2.x() * m.sx) / 2, std::abs(c.point2.y() * m.sy) / 2);
+    } else {
+        path.addRect(frame);
+    }
+    strokeAndFill(path);
+}
+
 void Player::execute(const Command &c)
 {
     switch (c.op) {
     case Op::SetBkColor: m_state.bkColor = QRgb(c.value); break;
     case Op::SetTextColor: m_state.textColor = QRgb(c.value); break;
-    case Op::SetBkMode:
-        if (c.value == Transparent || c.value == Opaque)
-            m_state.bkMode = c.value;
-        break;
-    case Op::SetMapMode:
-        if (c.value >= MmText && c.value <= MmAnisotropic)
-            m_state.mapMode = c.value;
-        break;
-    case Op::SetPolyFillMode:
-        if (c.value == Alternate || c.value == Winding)
-            m_state.fillMode = c.value;
-        break;
+    case Op::SetBkMode: setMode(m_state.bkMode, c.value, Transparent, Opaque); break;
+    case Op::SetMapMode: setMode(m_state.mapMode, c.value, MmText, MmAnisotropic); break;
+    case Op::SetPolyFillMode: setMode(m_state.fillMode, c.value, Alternate, Winding); break;
     case Op::SetStretchMode: m_state.stretchMode = c.value; break;
     case Op::SetTextAlign: m_state.textAlign = c.value; break;
     case Op::SetWindowOrg: m_state.windowOrg = c.point; break;
@@ -1018,25 +1018,11 @@ void Player::execute(const Command &c)
         strokeAndFill(path);
         break;
     }
-    case Op::Rectangle: {
-        QPainterPath path;
-        path.addRect(shapeFrame(c.edges));
-        strokeAndFill(path);
+    case Op::Rectangle:
+    case Op::RoundRect:
+    case Op::Ellipse:
+        shape(c);
         break;
-    }
-    case Op::RoundRect: {
-        const Mapping m = mapping();
-        QPainterPath path;
-        path.addRoundedRect(shapeFrame(c.edges), std::abs(c.point2.x() * m.sx) / 2, std::abs(c.point2.y() * m.sy) / 2);
-        strokeAndFill(path);
-        break;
-    }
-    case Op::Ellipse: {
-        QPainterPath path;
-        path.addEllipse(shapeFrame(c.edges));
-        strokeAndFill(path);
-        break;
-    }
     case Op::Arc:
     case Op::Pie:
     case Op::Chord:
@@ -1103,34 +1089,30 @@ void Player::arc(const Command &c)
         sweep += 360.0; // equal radials: the whole ellipse
     if (!std::isfinite(startAngle) || !std::isfinite(sweep))
         return;
+    // A pie starts at the centre, a chord and an arc where the arc starts.
     QPainterPath path;
-    path.arcMoveTo(frame, startAngle);
-    if (c.op == Op::Pie) {
-        path = QPainterPath(centre);
-        path.arcTo(frame, startAngle, sweep);
-        path.closeSubpath();
-        strokeAndFill(path);
-    } else if (c.op == Op::Chord) {
-        path.arcTo(frame, startAngle, sweep);
-        path.closeSubpath();
-        strokeAndFill(path);
-    } else {
-        path.arcTo(frame, startAngle, sweep);
+    if (c.op == Op::Pie)
+        path.moveTo(centre);
+    else
+        path.arcMoveTo(frame, startAngle);
+    path.arcTo(frame, startAngle, sweep);
+    if (c.op == Op::Arc) {
         stroke(path);
+        return;
     }
+    path.closeSubpath();
+    strokeAndFill(path);
 }
 
 void Player::patBlt(const Command &c)
 {
-    const Mapping m = mapping();
-    const QRectF rect = QRectF(m.map(QPointF(c.dest.x, c.dest.y)),
-                               m.map(QPointF(c.dest.x + c.dest.width, c.dest.y + c.dest.height))).normalized();
+    const QLineF corners = map(c.dest);
+    const QRectF rect = QRectF(corners.p1(), corners.p2()).normalized();
     if (rect.isEmpty())
         return;
     switch (c.rop) {
     case RopPatCopy:
-        m_painter.setBackgroundMode(m_state.bkMode == Opaque ? Qt::OpaqueMode : Qt::TransparentMode);
-        m_painter.setBackground(QColor(m_state.bkColor));
+        applyBackground();
         m_painter.setPen(Qt::NoPen);
         m_painter.setBrush(brush());
         m_painter.drawRect(rect);
@@ -1155,9 +1137,9 @@ void Player::patBlt(const Command &c)
 
 void Player::bitmap(const Command &c)
 {
-    const Mapping m = mapping();
-    const QPointF p1 = m.map(QPointF(c.dest.x, c.dest.y));
-    const QPointF p2 = m.map(QPointF(c.dest.x + c.dest.width, c.dest.y + c.dest.height));
+    const QLineF corners = map(c.dest);
+    const QPointF p1 = corners.p1();
+    const QPointF p2 = corners.p2();
     const QRectF target = QRectF(p1, p2).normalized();
     if (target.isEmpty() || c.source.width == 0 || c.source.height == 0)
         return;
