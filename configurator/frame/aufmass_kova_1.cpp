@@ -43,6 +43,7 @@ Aufmass_Kova_1::Aufmass_Kova_1(const QString &programFolder, QWidget *parent)
     connectRecalculationHandlers();
     connectGutterHandlers();
     connectTooltipHandlers();
+    connectInputHelpHandlers();
     // The window opens at its designed size (or the screen, when smaller);
     // start-up centres it with that size.
     QSize size(1280, 800);

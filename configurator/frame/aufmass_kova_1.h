@@ -17,6 +17,10 @@
 
 #include "configurator/frame/infoabout.h"
 
+namespace kova::input {
+class HelpAnimationPlayer;
+}
+
 class Aufmass_Kova_1 : public QMainWindow, public MainWindowControls {
     Q_OBJECT
 public:
@@ -173,6 +177,36 @@ public:
     void Anzahlfelder_KeyPress(int &KeyAscii);
     void Faltanlage_KeyPress(int &KeyAscii);
     void Feldbreite_KeyPress(int &KeyAscii);
+    // Input help: the customer caption set and the label shortcuts; the help
+    // animations in `Image1` while a field has the focus.
+    void connectInputHelpHandlers();
+    void Label26_DblClick();
+    void Label18_DblClick();
+    void Anzahlfelder_GotFocus();
+    void Breite_GotFocus();
+    void Tiefe_GotFocus();
+    void H1_GotFocus();
+    void H2_GotFocus();
+    void Tiefegesamt_GotFocus();
+    void Combo2_GotFocus();
+    void Combo3_GotFocus();
+    void Combo5_GotFocus();
+    void Combo6_GotFocus();
+    void Combo8_GotFocus();
+    void Breite_LostFocus();
+    void Tiefe_LostFocus();
+    void H2_LostFocus();
+    void Combo2_LostFocus();
+    void Combo3_LostFocus();
+    void Combo5_LostFocus();
+    void Combo6_LostFocus();
+    void Combo8_LostFocus();
+    // Starts the help animation of a field (by objectName); sets `Bildstopp`
+    // and clears `Image1`, which ends a looping one.
+    void playHelpAnimation(QStringView field);
+    void stopHelpAnimation();
+    kova::input::HelpAnimationPlayer &helpAnimations();
+    kova::input::HelpAnimationPlayer *m_helpAnimations = nullptr;
 
     // --- rafter statics and column checks
     void forcombo7();

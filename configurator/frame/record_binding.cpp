@@ -10,9 +10,11 @@ namespace {
 
 using C = MainWindowControls;
 
-// Field and control, in the order of the record. The dimensions come before
-// the values computed from them, so that a shown record ends with its stored
-// values even where the handlers of the dimensions recompute them.
+// Field and control, in the order in which a record is shown. The dimensions
+// come before the values computed from them, and a check box whose handler
+// writes another bound box comes before that box (equal panes empty the number
+// of fields, side supports write their distance), so that a shown record ends
+// with its stored values even where the handlers recompute them.
 constexpr BoundControl bindings[] = {
     {u"Bauherr", &C::Bauherr, nullptr},
     {u"Stra\u00DFe", &C::Strasse, nullptr},
@@ -21,16 +23,17 @@ constexpr BoundControl bindings[] = {
     {u"Tiefe", &C::Tiefe, nullptr},
     {u"H2", &C::H2, nullptr},
     {u"H1", &C::H1, nullptr},
+    {u"Scheibent", nullptr, &C::Feldteilung},
     {u"Anzahlfelder", &C::Anzahlfelder, nullptr},
     {u"Feldbreite", &C::Feldbreite, nullptr},
     {u"Feldteilung1", &C::Feldteilung1, nullptr},
     {u"Feldteilung2", &C::Feldteilung2, nullptr},
-    {u"Scheibent", nullptr, &C::Feldteilung},
     {u"Neigungswinkel", &C::Neigungswinkel, nullptr},
     {u"tr\u00E4gerl\u00E4nge", &C::traegerlaenge, nullptr},
     {u"Tr\u00E4gerl\u00E4ngegesamt", &C::Traegerlaengegesamt, nullptr},
     {u"tr\u00E4gerau\u00DFen", &C::traegerlaengeaussen, nullptr},
     {u"St\u00FCtzweite", &C::Stuetzweite, nullptr},
+    {u"mitseitlSt\u00FCtzen", nullptr, &C::mitseitstutzen},
     {u"seitlichest\u00FCtzen", &C::seitlichestuetzen, nullptr},
     {u"Befestigungspunkt", &C::Befestigungspunkt, nullptr},
     {u"Wandschiene", &C::Wandschiene, nullptr},
@@ -47,7 +50,6 @@ constexpr BoundControl bindings[] = {
     {u"Bemerkung", &C::Bemerkung, nullptr},
     {u"Stahlunter", nullptr, &C::Stahlunterkonstruktion},
     {u"Rinne auf Wand", nullptr, &C::Wandrinne},
-    {u"mitseitlSt\u00FCtzen", nullptr, &C::mitseitstutzen},
     {u"Wandli", nullptr, &C::Wandli},
     {u"Wandre", nullptr, &C::Wandre},
     {u"Rinnemit749", nullptr, &C::Rinnenzusatz},

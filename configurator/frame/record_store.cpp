@@ -138,6 +138,10 @@ void RecordStore::open(const QString &file, const QString &table)
     close();
     m_file = file;
     m_table = table;
+    // Only the project tables of the program are ever named in a statement.
+    if (!record_schema::projectTables().contains(table))
+        throw RecordStoreError(RecordStoreError::Problem::WrongLayout,
+                               QStringLiteral("%1 is no project table").arg(quoted(table)));
     const QFileInfo info(file);
     if (info.exists() && !info.isFile())
         throw RecordStoreError(RecordStoreError::Problem::CannotOpen, QStringLiteral("not a regular file"));

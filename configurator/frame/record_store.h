@@ -42,7 +42,9 @@ public:
 
     // Opens the database file, creating it with its tables when it is missing
     // and bringing an older layout up to date, and checks that it is sound and
-    // writable. Throws RecordStoreError; the store stays closed then.
+    // writable. `table` must be one of record_schema::projectTables() (exact
+    // spelling); any other name is refused before the file is touched.
+    // Throws RecordStoreError; the store stays closed then.
     void open(const QString &file, const QString &table);
     void close();
     bool isOpen() const { return m_open; }

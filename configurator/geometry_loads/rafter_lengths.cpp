@@ -132,17 +132,30 @@ RafterLengths computeRafterLengths(const RoofGeometryInput &in)
         break;
     case PitchRow::R777865:
     case PitchRow::R777839: {
-        // The seat sets the rafter length; without a seat the geometry is that
-        // of seat 763531, whose offset the pitch then uses.
+        // The seat sets the rafter length. Without a seat the rafter counts as
+        // seated on 763531: its length follows from the distance between the
+        // seats of this gutter's own geometry with that seat, not from the
+        // default geometry the pitch then borrows (the 777865 gutter sits
+        // 60 mm apart from it).
         const bool seat540 = in.seat == BeamSeat::Seat763540;
-        rule.rafter = seat540 ? std::floor(double(A) + 51.9) : std::floor(double(A) - 12.8);
+        float seatDistance = A;
+        if (in.seat == BeamSeat::None) {
+            RoofGeometryInput seated531 = in;
+            seated531.seat = BeamSeat::Seat763531;
+            const RoofPitch as531 = computeRoofPitch(seated531);
+            if (!as531.valid)
+                return noRoof();
+            seatDistance = as531.geometry.Auflagerabstand;
+        }
+        rule.rafter = seat540 ? std::floor(double(seatDistance) + 51.9)
+                              : std::floor(double(seatDistance) - 12.8);
         rule.freeOff1 = seat540 ? 91 : 41;
         if (seatLengthGroup(in.Combo1) == SeatLengthGroup::SeatGroupTwo) {
             // The 777845 gutters carry the cantilever on the seat: the
             // projection over the cosine of the pitch is added.
             rule.freeOff1 = 91;
-            const double seated = seat540 ? std::floor(double(A) + 51.9 - 93.92)
-                                          : std::floor(double(A) - 12.8);
+            const double seated = seat540 ? std::floor(double(seatDistance) + 51.9 - 93.92)
+                                          : std::floor(double(seatDistance) - 12.8);
             rule.total = [=](double Tg) { return seated + throughText15(Tg - T) / cosRows(p); };
             rule.totalWithoutCantilever = true;
         }

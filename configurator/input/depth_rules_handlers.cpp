@@ -49,10 +49,12 @@ std::optional<double> numberIn(const kova::TextBox *box)
 // count the user was never asked for.
 void Aufmass_Kova_1::H1_LostFocus()
 {
-    if (Feldteilung->value() == 1)
-        (Breite->text().isEmpty() ? Breite : Anzahlfelder)->setFocus();
+    // The help picture stops before the focus moves on, so that the help of
+    // the box that gets the focus runs.
     Bildstopp = 1;
     Image1->clearPicture();
+    if (Feldteilung->value() == 1)
+        (Breite->text().isEmpty() ? Breite : Anzahlfelder)->setFocus();
     if (Flachdach->checkedMark()) {
         // Without a depth and a gutter height the wall height stays as it is.
         const auto depth = numberIn(Tiefe);

@@ -131,6 +131,54 @@ private slots:
         QCOMPARE(w.Breite->text(), QString());
     }
 
+    void newWithoutACustomerNameOnlyEntersAndTicksEqualPanes_data()
+    {
+        QTest::addColumn<QString>("depth");
+        QTest::addColumn<bool>("countEmptied"); // the equal-pane handler acts
+        QTest::newRow("dimensions complete") << "3000" << true;
+        QTest::newRow("depth missing") << "" << false;
+    }
+
+    void newWithoutACustomerNameOnlyEntersAndTicksEqualPanes()
+    {
+        QFETCH(QString, depth);
+        QFETCH(bool, countEmptied);
+        ConfiguratorFixture f;
+        f.folder.touch({QStringLiteral("DEU.txt")});
+        Aufmass_Kova_1 &w = f.start(true);
+        w.Breite->setText(QStringLiteral("4000"));
+        w.Tiefe->setText(depth);
+        w.H2->setText(QStringLiteral("2600"));
+        w.H1->setText(QStringLiteral("2200"));
+        w.Feldteilung->setValue(0);
+        w.Anzahlfelder->setText(QStringLiteral("3"));
+        w.Combo6->setListIndex(1);
+        const QString paneHeight = w.Combo6->text();
+        const QStringList columnTypes = w.ComboStuetze->items();
+        w.Breite->setFocus();
+        w.speichern->setEnabled(false);
+        w.Image1->setVisible(false);
+        w.Rinne->setVisible(true);
+
+        f.choose(QStringLiteral("neu1"));
+        // Entry mode and equal panes; no record started, nothing emptied by the reset.
+        QVERIFY(!w.Image1->isHidden());
+        QVERIFY(w.Rinne->isHidden());
+        QVERIFY(w.speichern->isEnabled());
+        QCOMPARE(w.Feldteilung->value(), 1);
+        QCOMPARE(w.datensaetze().current(), RecordBinding::Current::New);
+        QCOMPARE(w.Breite->text(), QStringLiteral("4000"));
+        QCOMPARE(w.Tiefe->text(), depth);
+        QCOMPARE(w.Combo6->text(), paneHeight);
+        QCOMPARE(w.ComboStuetze->items(), columnTypes);
+        // Ticking the box ran its handler last: with all four dimensions it
+        // empties the number of fields and takes the focus there.
+        QCOMPARE(w.Anzahlfelder->text(), countEmptied ? QString() : QStringLiteral("3"));
+        QCOMPARE(w.Anzahlfelder->hasFocus(), countEmptied);
+        QCOMPARE(w.Breite->hasFocus(), !countEmptied);
+        QVERIFY(f.dialogs->calls.isEmpty());
+    }
+
     void newEndsBrowsing_data()
     {
         QTest::addColumn<bool>("named");

@@ -177,6 +177,196 @@ private slots:
         }
     }
 
+    void everyFieldIsNamedAndBoundAsAgreed()
+    {
+        // Each field of the record table with the control it is bound to, as
+        // the names stand (umlauts and the blank included); "text" or "check".
+        struct Row {
+            const char *field;
+            const char *control;
+            const char *kind;
+        };
+        const Row agreed[] = {
+            {"Bauherr", "Bauherr", "text"},
+            {"Straße", "Straße", "text"},
+            {"Ort", "Ort", "text"},
+            {"Breite", "Breite", "text"},
+            {"Tiefe", "Tiefe", "text"},
+            {"H2", "H2", "text"},
+            {"H1", "H1", "text"},
+            {"Anzahlfelder", "Anzahlfelder", "text"},
+            {"Feldbreite", "Feldbreite", "text"},
+            {"Feldteilung1", "Feldteilung1", "text"},
+            {"Feldteilung2", "Feldteilung2", "text"},
+            {"Scheibent", "Feldteilung", "check"},
+            {"Neigungswinkel", "Neigungswinkel", "text"},
+            {"trägerlänge", "trägerlänge", "text"},
+            {"Trägerlängegesamt", "Trägerlängegesamt", "text"},
+            {"trägeraußen", "trägerlängeaußen", "text"},
+            {"Stützweite", "Stützweite", "text"},
+            {"seitlichestützen", "seitlichestützen", "text"},
+            {"Befestigungspunkt", "Befestigungspunkt", "text"},
+            {"Wandschiene", "Wandschiene", "text"},
+            {"Schneelast", "Schneelast", "text"},
+            {"Schneelastzone", "Schneelastzone", "text"},
+            {"Windzone", "Windzone", "text"},
+            {"Gebäudehöhe", "Gebäudehöhe", "text"},
+            {"Rinne", "Rinne", "text"},
+            {"Träger", "Träger", "text"},
+            {"Verglaso", "Verglaso", "text"},
+            {"Verglasm", "Verglasm", "text"},
+            {"Scheibenhöhe", "Scheibenhöhe", "text"},
+            {"Datum1", "Datum1", "text"},
+            {"Bemerkung", "Bemerkung", "text"},
+            {"Stahlunter", "Stahlunterkonstruktion", "check"},
+            {"Rinne auf Wand", "Wandrinne", "check"},
+            {"mitseitlStützen", "mitseitstutzen", "check"},
+            {"Wandli", "Wandli", "check"},
+            {"Wandre", "Wandre", "check"},
+            {"Rinnemit749", "Rinnenzusatz", "check"},
+            {"Rinnemit749539", "Rinnenzusatz1", "check"},
+            {"763531", "Check4", "check"},
+            {"763540", "Check5", "check"},
+            {"Scheibenquer", "Check1", "check"},
+            {"Alu", "Check2", "check"},
+            {"Stahl", "Check3", "check"},
+        };
+
+        ConfiguratorFixture f;
+        f.folder.touch({QStringLiteral("DEU.txt")});
+        Aufmass_Kova_1 &w = f.start(true);
+        w.Bauherr->setText(QStringLiteral("Spalten"));
+        f.choose(QStringLiteral("speichern"));
+        const QList<QVariantMap> stored = rows(f);
+        QCOMPARE(stored.size(), 1);
+        const QVariantMap row = stored.first();
+
+        QCOMPARE(projectFields().size(), std::size(agreed));
+        QCOMPARE(RecordBinding::boundControls().size(), std::size(agreed));
+        QCOMPARE(row.size(), qsizetype(std::size(agreed)) + 1); // and the key "Nr"
+        for (const Row &a : agreed) {
+            const QString field = QString::fromUtf8(a.field);
+            const bool text = QByteArray(a.kind) == "text";
+            QVERIFY2(row.contains(field), qPrintable(field));
+            const int index = projectFieldIndex(field);
+            QVERIFY2(index >= 0, qPrintable(field));
+            QCOMPARE(projectFields()[size_t(index)].kind, text ? FieldKind::Text : FieldKind::Check);
+            int bound = 0;
+            for (const BoundControl &b : RecordBinding::boundControls()) {
+                if (b.field != field)
+                    continue;
+                ++bound;
+                QCOMPARE(bool(b.box), text);
+                const QObject *control = b.box ? static_cast<QObject *>(w.*b.box) : static_cast<QObject *>(w.*b.check);
+                QCOMPARE(control->objectName(), QString::fromUtf8(a.control));
+            }
+            QVERIFY2(bound == 1, qPrintable(field));
+        }
+    }
+
+    void showingARecordKeepsEveryStoredValue()
+    {
+        // Rows whose equal-pane and side-support boxes differ from what was
+        // shown before: the handlers of those boxes rewrite the number of
+        // fields and the side-support distance, yet the stored values show.
+        ConfiguratorFixture f;
+        f.folder.touch({QStringLiteral("DEU.txt")});
+        const auto project = [](const char *name, int equalPanes, const char *fieldCount, int sideSupports,
+                                const char *sideDistance) {
+            return QVariantMap{
+                {QStringLiteral("Bauherr"), QString::fromUtf8(name)},
+                {QStringLiteral("Breite"), QStringLiteral("4000")},
+                {QStringLiteral("Tiefe"), QStringLiteral("3000")},
+                {QStringLiteral("H2"), QStringLiteral("2600")},
+                {QStringLiteral("H1"), QStringLiteral("2200")},
+                {QStringLiteral("Anzahlfelder"), QString::fromUtf8(fieldCount)},
+                {QStringLiteral("Feldbreite"), QStringLiteral("1290")},
+                {QStringLiteral("Scheibent"), equalPanes},
+                {QString::fromUtf8("mitseitlStützen"), sideSupports},
+                {QString::fromUtf8("seitlichestützen"), QString::fromUtf8(sideDistance)},
+                {QStringLiteral("Wandli"), 1},
+            };
+        };
+        addRows(dbFile(f), kunden,
+                {project("Alpha", 0, "3", 1, "1450"), project("Beta", 1, "4", 0, "900"),
+                 project("Gamma", 0, "2", 1, "1300")});
+        const QList<QVariantMap> before = rows(f);
+        Aufmass_Kova_1 &w = f.start(true);
+        // The side-support box writes its distance from the depth, as its handler does.
+        const kova::Handler sideSupports = w.mitseitstutzen->onClick;
+        w.mitseitstutzen->onClick = [&w, sideSupports] {
+            if (sideSupports)
+                sideSupports();
+            w.seitlichestuetzen->setText(w.mitseitstutzen->value() ? QStringLiteral("1500") : QString());
+        };
+        typeInto(w.Bauherr, QStringLiteral("Delta"));
+        f.choose(QStringLiteral("laden"));
+        press(w.Data1->firstButton());
+
+        const auto shownMatches = [&w](const QVariantMap &row) -> QString {
+            for (const BoundControl &b : RecordBinding::boundControls()) {
+                const QString shown = b.box ? (w.*b.box)->text() : QString::number((w.*b.check)->value());
+                const QString stored = row.value(b.field.toString()).toString();
+                if (shown != stored)
+                    return QStringLiteral("%1 shows \"%2\", stored \"%3\"").arg(b.field.toString(), shown, stored);
+            }
+            return QString();
+        };
+        for (int i = 0; i < before.size(); ++i) {
+            if (i > 0)
+                press(w.Data1->nextButton());
+            const QString mismatch = shownMatches(before.at(i));
+            QVERIFY2(mismatch.isEmpty(), qPrintable(before.at(i).value(QStringLiteral("Bauherr")).toString() +
+                                                    QStringLiteral(": ") + mismatch));
+        }
+
+        // A change by the user writes the record with its stored values, not
+        // with what a handler rewrote while it was shown.
+        press(w.Data1->firstButton());
+        w.Bemerkung->setText(QStringLiteral("geprüft"));
+        press(w.Data1->nextButton());
+        QVariantMap alpha = rows(f).first();
+        QCOMPARE(alpha.value(QStringLiteral("Bemerkung")).toString(), QString::fromUtf8("geprüft"));
+        alpha.insert(QStringLiteral("Bemerkung"), QString());
+        QCOMPARE(alpha, before.first());
+    }
+
+    void savingARecordThatIsNotTheLastKeepsItShown()
+    {
+        // A nameless stored row stays shown after "Neu"; the user names it and
+        // saves: the row is updated in place and stays shown, although it is
+        // not the last row of the table.
+        ConfiguratorFixture f;
+        f.folder.touch({QStringLiteral("DEU.txt")});
+        addRows(dbFile(f), kunden,
+                {{{QStringLiteral("Bauherr"), QStringLiteral("Alpha")}},
+                 {{QStringLiteral("Breite"), QStringLiteral("5000")}},
+                 {{QStringLiteral("Bauherr"), QStringLiteral("Gamma")}}});
+        const QList<QVariantMap> before = rows(f);
+        Aufmass_Kova_1 &w = f.start(true);
+        w.Bauherr->setText(QStringLiteral("Delta"));
+        f.choose(QStringLiteral("speichern"));
+        f.choose(QStringLiteral("laden"));
+        press(w.Data1->firstButton());
+        press(w.Data1->nextButton());
+        QCOMPARE(w.Breite->text(), QStringLiteral("5000"));
+        f.choose(QStringLiteral("neu1"));
+        QCOMPARE(w.datensaetze().current(), RecordBinding::Current::Stored);
+
+        typeInto(w.Bauherr, QStringLiteral("Beta"));
+        f.choose(QStringLiteral("speichern"));
+        const QList<QVariantMap> after = rows(f);
+        QCOMPARE(customers(after), (QStringList{"Alpha", "Beta", "Gamma", "Delta"}));
+        QCOMPARE(after.at(1).value(QStringLiteral("Nr")), before.at(1).value(QStringLiteral("Nr")));
+        QCOMPARE(after.at(1).value(QStringLiteral("Breite")).toString(), QStringLiteral("5000"));
+        QCOMPARE(after.at(1).value(QStringLiteral("Datum1")).toString(), w.Datum->text());
+        QCOMPARE(w.datensaetze().currentKey(), before.at(1).value(QStringLiteral("Nr")).toLongLong());
+        QCOMPARE(w.Bauherr->text(), QStringLiteral("Beta"));
+        QCOMPARE(w.Breite->text(), QStringLiteral("5000"));
+        QVERIFY(w.Data1->isHidden());
+        QVERIFY(f.dialogs->calls.isEmpty());
+    }
+
     void savingTwiceUpdatesTheOneRecord()
     {
         ConfiguratorFixture f;

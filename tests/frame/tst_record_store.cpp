@@ -229,6 +229,44 @@ private slots:
         }
     }
 
+    void onlyTheProjectTablesOpen_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::newRow("another spelling of a project table") << "kunden";
+        QTest::newRow("the catalogue of the database") << "sqlite_master";
+        QTest::newRow("a statement in the name") << "Kunden\"; DROP TABLE \"Kunden\"; --";
+        QTest::newRow("empty") << "";
+    }
+
+    void onlyTheProjectTablesOpen()
+    {
+        QFETCH(QString, table);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("1Kunden.db"));
+        addRows(file, QStringLiteral("Kunden"), {{{QStringLiteral("Bauherr"), QStringLiteral("Meier")}}});
+        QFile before(file);
+        QVERIFY(before.open(QIODevice::ReadOnly));
+        const QByteArray content = before.readAll();
+        before.close();
+
+        RecordStore store(QStringLiteral("foreign-table"));
+        try {
+            store.open(file, table);
+            QFAIL("a table outside the project tables was opened");
+        } catch (const RecordStoreError &e) {
+            QCOMPARE(e.problem(), Problem::WrongLayout);
+        }
+        QVERIFY(!store.isOpen());
+        QVERIFY_THROWS_EXCEPTION(RecordStoreError, store.first());
+        QFile after(file);
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        QCOMPARE(after.readAll(), content);
+        // A refused name creates no database either.
+        const QString fresh = dir.filePath(QStringLiteral("frisch.db"));
+        QVERIFY_THROWS_EXCEPTION(RecordStoreError, store.open(fresh, table));
+        QVERIFY(!QFileInfo::exists(fresh));
+    }
+
     void aWriteAgainstALockFailsWholeAndLaterSucceeds()
     {
         QTemporaryDir dir;

@@ -3,7 +3,6 @@
 // steel substructure.
 #include <QtTest>
 
-#include "configurator/frame/gutter_lists.h"
 #include "geometry_loads/gutter_scenario.h"
 #include "support/configurator_fixture.h"
 
@@ -28,10 +27,21 @@ private slots:
         const QStringList g777839{"777839", "777839 m.V. 3mm", "777839 m.V. 4mm", "777839 m.V. 100 x 30"};
         const QStringList g777804{"777804", "777804 m.V. 3mm", "777804 m.V. 20mm"};
 
+        // The full gutter list, "Eltrun" last; the extra profiles follow
+        // "777865" and "777840 m.V. 5mm".
+        const QStringList full = g749545 + g777804 + QStringList{"777865"} + g777839
+            + QStringList{"777840", "777840 m.V. 3mm", "777840 m.V. 4mm", "777840 m.V. 5mm", "Eltrun"};
+        const QStringList fullWithExtras = g749545 + g777804
+            + QStringList{"777865", "777865 m.V. 3mm", "777865 m.V."} + g777839
+            + QStringList{"777840", "777840 m.V. 3mm", "777840 m.V. 4mm", "777840 m.V. 5mm", "777840 m.V. 6mm",
+                          "Eltrun"};
+        QCOMPARE(full.size(), 19);
+        QCOMPARE(fullWithExtras.size(), 22);
+
         // An empty list stands for "the gutter list is not changed".
         const QStringList unchanged;
-        QTest::newRow("no series") << "" << "" << g749545 + g777845 << rinnenliste(false);
-        QTest::newRow("no series, extra profiles") << "" << "VOZIRA.txt" << g749545 + g777845 << rinnenliste(true);
+        QTest::newRow("no series") << "" << "" << g749545 + g777845 << full;
+        QTest::newRow("no series, extra profiles") << "" << "VOZIRA.txt" << g749545 + g777845 << fullWithExtras;
         QTest::newRow("Arvo") << "Arvo" << "" << g777845 << g777839;
         QTest::newRow("Arvo, extra profiles")
             << "Arvo" << "EIGEN.txt" << g777845 << QStringList{"777865 m.V. 3mm", "777865 m.V."} + g777839;
@@ -40,9 +50,15 @@ private slots:
         QTest::newRow("Dorva, extra profiles")
             << "Dorva" << "VOZIRA.txt" << unchanged
             << QStringList{"777840 m.V. 3mm", "777840 m.V. 4mm", "777840 m.V. 5mm", "777840 m.V. 6mm"};
+        // Without the extra profiles the plain "777840" is still left out.
+        QTest::newRow("Dorva")
+            << "Dorva" << "" << unchanged << QStringList{"777840 m.V. 3mm", "777840 m.V. 4mm", "777840 m.V. 5mm"};
+        QTest::newRow("Arvoplus, extra profiles")
+            << "Arvoplus" << "EIGEN.txt" << unchanged
+            << QStringList{"777840 m.V. 3mm", "777840 m.V. 4mm", "777840 m.V. 5mm", "777840 m.V. 6mm"};
         QTest::newRow("fenlo") << "fenlo" << "" << unchanged << g749545 + g777804;
         // The flat-roof item counts when ticking, not when unticking.
-        QTest::newRow("flat roof") << "Flachdach" << "" << unchanged << rinnenliste(false);
+        QTest::newRow("flat roof") << "Flachdach" << "" << unchanged << full;
     }
 
     void guttersOffered()

@@ -96,6 +96,8 @@ private slots:
     void equalPaneWithoutCount();
     void eltrunAndEqualPane_data();
     void eltrunAndEqualPane();
+    void wallConnectionOnlyInEqualPaneMode_data();
+    void wallConnectionOnlyInEqualPaneMode();
     void pictureStaysWhileTheListHasTheFocus();
     void missingPictureEndsTheChoiceSilently();
 };
@@ -346,12 +348,18 @@ void TestGutterChoice::totalDepthAskedFirst_data()
     QTest::addColumn<QString>("gutter");
     QTest::addColumn<int>("cantilever");
     QTest::addColumn<QString>("focus");
+    QTest::addColumn<QStringList>("laterWarnings"); // titles of the warnings that follow
 
     // The cantilever family keeps the cantilever and the focus waits in the total depth.
-    QTest::newRow("749545 keeps the cantilever") << "749545" << 1 << "Tiefegesamt";
+    QTest::newRow("749545 keeps the cantilever") << "749545" << 1 << "Tiefegesamt" << QStringList();
     // 777804 has none: the cantilever goes all the same, and the hidden total
     // depth raises no complaint of its own.
-    QTest::newRow("777804 resets it") << "777804" << 0 << "";
+    QTest::newRow("777804 resets it") << "777804" << 0 << "" << QStringList();
+    // The warnings of the gutter come after the question for the total depth.
+    QTest::newRow("777865 m.V. warns afterwards")
+        << "777865 m.V." << 0 << "" << QStringList{QStringLiteral("Tervalind Version")};
+    QTest::newRow("749537 m.V. 2*100x50x10 warns afterwards")
+        << "749537 m.V. 2*100x50x10" << 1 << "Tiefegesamt" << QStringList{QStringLiteral("Stahlrohr 2*100 x 50 x 10")};
 }
 
 void TestGutterChoice::totalDepthAskedFirst()
@@ -359,6 +367,7 @@ void TestGutterChoice::totalDepthAskedFirst()
     QFETCH(QString, gutter);
     QFETCH(int, cantilever);
     QFETCH(QString, focus);
+    QFETCH(QStringList, laterWarnings);
 
     ConfiguratorFixture f;
     f.folder.touch({QStringLiteral("DEU.txt")});
@@ -374,10 +383,16 @@ void TestGutterChoice::totalDepthAskedFirst()
     QVERIFY(chooseItem(w.Combo1, gutter));
 
     const QList<DialogCall> messages = f.dialogs->messages();
-    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages.size(), 1 + laterWarnings.size());
     QCOMPARE(messages.first().text, QString::fromUtf8("Sie müssen die Gesamttiefe angeben!"));
     QVERIFY(!messages.first().title.has_value());
     QCOMPARE(messages.first().icon, kova::Icon::None);
+    QStringList later;
+    for (qsizetype i = 1; i < messages.size(); ++i) {
+        later << messages.at(i).shownTitle();
+        QCOMPARE(messages.at(i).icon, kova::Icon::Warning);
+    }
+    QCOMPARE(later, laterWarnings);
     QCOMPARE(w.Krag->value(), cantilever);
     QCOMPARE(w.Tiefegesamt->isHidden(), cantilever == 0);
     if (!focus.isEmpty())
@@ -458,6 +473,43 @@ void TestGutterChoice::eltrunAndEqualPane()
     QVERIFY(!w.Label11->isHidden());
     QVERIFY(w.Label35->isHidden());
     QVERIFY(w.Label36->isHidden());
+}
+
+// The gutters that offer the wall connection offer it in equal-pane mode
+// only: with the mode off the boxes end hidden and unticked.
+void TestGutterChoice::wallConnectionOnlyInEqualPaneMode_data()
+{
+    QTest::addColumn<QString>("gutter");
+    QTest::addColumn<int>("equalPane");
+    QTest::addColumn<QString>("wall");
+
+    for (const QString &gutter : {QStringLiteral("777804 m.V. 20mm"), QStringLiteral("777839"),
+                                  QStringLiteral("777865 m.V. 3mm"), QStringLiteral("777840 m.V. 4mm"),
+                                  QStringLiteral("777845"), QStringLiteral("749100 m.V. 2*8mm"), strangeGutter()}) {
+        QTest::newRow(qPrintable(gutter + QStringLiteral(", mode off"))) << gutter << 0 << "H0";
+        QTest::newRow(qPrintable(gutter + QStringLiteral(", equal panes"))) << gutter << 1 << "S0";
+    }
+}
+
+void TestGutterChoice::wallConnectionOnlyInEqualPaneMode()
+{
+    QFETCH(QString, gutter);
+    QFETCH(int, equalPane);
+    QFETCH(QString, wall);
+
+    ConfiguratorFixture f;
+    f.folder.touch({QStringLiteral("DEU.txt")});
+    Aufmass_Kova_1 &w = prepare(f, familyGutters() << strangeGutter());
+    w.Feldteilung->setValue(equalPane);
+    w.Anzahlfelder->setText(QStringLiteral("4"));
+    w.Wandli->setValue(1);
+    w.Wandre->setValue(1);
+    f.dialogs->clearCalls();
+
+    QVERIFY(chooseItem(w.Combo1, gutter));
+
+    QCOMPARE(w.Feldteilung->value(), equalPane);
+    QCOMPARE(wallState(w), wall);
 }
 
 void TestGutterChoice::pictureStaysWhileTheListHasTheFocus()

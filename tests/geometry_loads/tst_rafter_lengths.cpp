@@ -113,8 +113,10 @@ private slots:
                                             << false << noTg << "3011" << "2970" << "-";
         QTest::newRow("777865 seat 763540") << "777865" << 2500.0 << 3000.0 << BeamSeat::Seat763540 << false << ""
                                             << false << noTg << "3076" << "2985" << "-";
-        QTest::newRow("777865 no seat: as 763531 on the default seats")
-            << "777865 m.V." << 2500.0 << 3000.0 << none << false << "" << false << noTg << "3003" << "2962" << "-";
+        // Without a seat the 777865 rafter is as long as on seat 763531, not
+        // as long as on the default geometry (which lies 60 mm lower: 3003).
+        QTest::newRow("777865 no seat: as seat 763531")
+            << "777865 m.V." << 2500.0 << 3000.0 << none << false << "" << false << noTg << "3011" << "2970" << "-";
         QTest::newRow("777839 seat 763531") << "777839 m.V. 100 x 30" << 2500.0 << 3000.0 << BeamSeat::Seat763531
                                             << false << "" << false << noTg << "3003" << "2962" << "-";
         QTest::newRow("777839 no seat") << "777839" << 2500.0 << 3000.0 << none << false << "" << false << noTg

@@ -62,12 +62,14 @@ private slots:
         QTest::addColumn<int>("equalPane");
         QTest::addColumn<QString>("width");
         QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("stopFlag");
 
-        // In equal-pane mode the focus goes on to the count, or to a missing width.
-        QTest::newRow("equal panes") << 1 << "5000" << "Anzahlfelder";
-        QTest::newRow("equal panes, no width") << 1 << "" << "Breite";
+        // In equal-pane mode the focus goes on to the count, or to a missing
+        // width, whose looping help then runs (stop flag 0).
+        QTest::newRow("equal panes") << 1 << "5000" << "Anzahlfelder" << 1;
+        QTest::newRow("equal panes, no width") << 1 << "" << "Breite" << 0;
         // Otherwise it goes where the user sent it.
-        QTest::newRow("mode off") << 0 << "5000" << "Combo1";
+        QTest::newRow("mode off") << 0 << "5000" << "Combo1" << 1;
     }
 
     void leavingTheGutterHeight()
@@ -75,6 +77,7 @@ private slots:
         QFETCH(int, equalPane);
         QFETCH(QString, width);
         QFETCH(QString, focus);
+        QFETCH(int, stopFlag);
 
         ConfiguratorFixture f;
         f.folder.touch({QStringLiteral("DEU.txt")});
@@ -96,7 +99,7 @@ private slots:
         focusByUser(w.Combo1);
 
         QCOMPARE(focusedName(&w), focus);
-        QCOMPARE(w.Bildstopp, 1);
+        QCOMPARE(w.Bildstopp, stopFlag);
         QCOMPARE(pictures.shownIn(w.Image1), QString());
         // No report on the way: the count was never left.
         QVERIFY(f.dialogs->calls.isEmpty());
@@ -141,6 +144,7 @@ private slots:
 
         ConfiguratorFixture f;
         f.folder.touch({QStringLiteral("DEU.txt")});
+        const PictureFiles pictures(f.folder, {QStringLiteral("P763531.wmf")});
         Aufmass_Kova_1 &w = f.start(true);
         w.Feldteilung->setValue(0);
         w.Tiefe->setText(QStringLiteral("3000"));
@@ -148,12 +152,13 @@ private slots:
         QCOMPARE(focusedName(&w), QStringLiteral("Tiefegesamt"));
         w.Tiefe->setText(depth);
         typeInto(w.Tiefegesamt, totalDepth);
+        w.Image1->setPicture(kova::loadPicture(f.folder.file(QStringLiteral("P763531.wmf"))));
         w.Bildstopp = 0;
         f.dialogs->clearCalls();
 
-        focusByUser(w.H2);
+        // Into the gutter list, a box without help pictures of its own.
+        focusByUser(w.Combo1);
 
-        QCOMPARE(w.Bildstopp, 1);
         const QList<DialogCall> messages = f.dialogs->messages();
         if (rejected) {
             QCOMPARE(messages.size(), 1);
@@ -165,7 +170,11 @@ private slots:
         } else {
             QVERIFY(messages.isEmpty());
             QCOMPARE(w.Tiefegesamt->text(), totalDepth);
-            QCOMPARE(focusedName(&w), QStringLiteral("H2"));
+            QCOMPARE(focusedName(&w), QStringLiteral("Combo1"));
+            // The help of the box left is stopped and its picture gone. (A
+            // rejected total depth gets the focus back, and its help anew.)
+            QCOMPARE(w.Bildstopp, 1);
+            QCOMPARE(pictures.shownIn(w.Image1), QString());
         }
     }
 };

@@ -22,7 +22,7 @@ int ScriptedDialogs::beeps() const
 
 kova::Answer ScriptedDialogs::messageBox(const kova::MessageBoxRequest &r)
 {
-    calls << DialogCall{DialogCall::Message, r.text, r.title, r.buttons, r.icon};
+    calls << DialogCall{DialogCall::Message, r.text, r.title, r.buttons, r.icon, {}};
     if (!m_replies.empty() && std::holds_alternative<kova::Answer>(m_replies.front())) {
         const kova::Answer a = std::get<kova::Answer>(m_replies.front());
         m_replies.pop_front();
@@ -34,7 +34,7 @@ kova::Answer ScriptedDialogs::messageBox(const kova::MessageBoxRequest &r)
 
 std::optional<QString> ScriptedDialogs::inputBox(const kova::InputBoxRequest &r)
 {
-    calls << DialogCall{DialogCall::Input, r.prompt, r.title, kova::Buttons::OkCancel, kova::Icon::None};
+    calls << DialogCall{DialogCall::Input, r.prompt, r.title, kova::Buttons::OkCancel, kova::Icon::None, r.defaultText};
     if (!m_replies.empty() && std::holds_alternative<std::optional<QString>>(m_replies.front())) {
         auto a = std::get<std::optional<QString>>(m_replies.front());
         m_replies.pop_front();
@@ -43,11 +43,11 @@ std::optional<QString> ScriptedDialogs::inputBox(const kova::InputBoxRequest &r)
     return std::nullopt;
 }
 
-void ScriptedDialogs::beep() { calls << DialogCall{DialogCall::Beep, {}, {}, kova::Buttons::Ok, kova::Icon::None}; }
+void ScriptedDialogs::beep() { calls << DialogCall{DialogCall::Beep, {}, {}, kova::Buttons::Ok, kova::Icon::None, {}}; }
 
 bool ScriptedDialogs::printSetup()
 {
-    calls << DialogCall{DialogCall::PrintSetup, {}, {}, kova::Buttons::OkCancel, kova::Icon::None};
+    calls << DialogCall{DialogCall::PrintSetup, {}, {}, kova::Buttons::OkCancel, kova::Icon::None, {}};
     if (!m_replies.empty() && std::holds_alternative<bool>(m_replies.front())) {
         const bool a = std::get<bool>(m_replies.front());
         m_replies.pop_front();
@@ -58,7 +58,7 @@ bool ScriptedDialogs::printSetup()
 
 QString ScriptedDialogs::openFile(const QString &startFolder, const QString &)
 {
-    calls << DialogCall{DialogCall::OpenFile, startFolder, {}, kova::Buttons::OkCancel, kova::Icon::None};
+    calls << DialogCall{DialogCall::OpenFile, startFolder, {}, kova::Buttons::OkCancel, kova::Icon::None, {}};
     if (!m_replies.empty() && std::holds_alternative<std::optional<QString>>(m_replies.front())) {
         auto a = std::get<std::optional<QString>>(m_replies.front());
         m_replies.pop_front();

@@ -12,6 +12,7 @@ struct DialogCall {
     std::optional<QString> title; // std::nullopt: no title of its own
     kova::Buttons buttons = kova::Buttons::Ok;
     kova::Icon icon = kova::Icon::None;
+    QString defaultText; // the text an input box offers
     QString shownTitle() const; // what the title bar shows
 };
 
