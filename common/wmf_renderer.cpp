@@ -1201,7 +1201,7 @@ void Player::bitmap(const Command &c)
 void Player::text(const Command &c)
 {
     const Mapping m = mapping();
-    const FontSpec &spec = m_state.font;
+    const FontSpec &fontSpec = m_state.font;
     QString text = c.text;
     qsizetype length = text.size();
     while (length > 0 && text.at(length - 1) == QChar(0))
@@ -1214,8 +1214,8 @@ void Player::text(const Command &c)
     if (text.isEmpty())
         return;
 
-    QFont font(spec.face.isEmpty() ? QStringLiteral("Arial") : spec.face);
-    switch (spec.pitchAndFamily & 0xF0) {
+    QFont font(fontSpec.face.isEmpty() ? QStringLiteral("Arial") : fontSpec.face);
+    switch (fontSpec.pitchAndFamily & 0xF0) {
     case 0x10: font.setStyleHint(QFont::Serif); break;
     case 0x20: font.setStyleHint(QFont::SansSerif); break;
     case 0x30: font.setStyleHint(QFont::TypeWriter); break;
@@ -1223,25 +1223,25 @@ void Player::text(const Command &c)
     case 0x50: font.setStyleHint(QFont::Decorative); break;
     default: font.setStyleHint(QFont::AnyStyle); break;
     }
-    font.setWeight(QFont::Weight(std::clamp(spec.weight <= 0 ? 400 : spec.weight, 1, 1000)));
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
-    font.setStrikeOut(spec.strikeOut);
+    font.setWeight(QFont::Weight(std::clamp(fontSpec.weight <= 0 ? 400 : fontSpec.weight, 1, 1000)));
+    font.setItalic(fontSpec.italic);
+    font.setUnderline(fontSpec.underline);
+    font.setStrikeOut(fontSpec.strikeOut);
     font.setPixelSize(ReferenceFontSize);
     QFontMetricsF metrics(font);
 
     // A positive height is the character cell, a negative one the character
     // itself (the em); 0 leaves it to us.
     const double cell = metrics.ascent() + metrics.descent();
-    const double height = spec.height == 0
+    const double height = fontSpec.height == 0
         ? DefaultCellPixels * m_target.height() / m_metafile.m_naturalSize.height()
-        : std::abs(spec.height) * std::abs(m.sy);
-    const double em = spec.height < 0 ? height : height * ReferenceFontSize / cell;
+        : std::abs(fontSpec.height) * std::abs(m.sy);
+    const double em = fontSpec.height < 0 ? height : height * ReferenceFontSize / cell;
     const double scale = em / ReferenceFontSize;
     if (!(scale > 0) || !std::isfinite(scale))
         return;
-    if (spec.width != 0) {
-        const double wanted = std::abs(spec.width * m.sx) / scale;
+    if (fontSpec.width != 0) {
+        const double wanted = std::abs(fontSpec.width * m.sx) / scale;
         const double average = metrics.averageCharWidth();
         if (average > 0) {
             font.setStretch(std::clamp(int(std::lround(wanted / average * 100)), 1, 4000));
@@ -1280,8 +1280,8 @@ void Player::text(const Command &c)
         m_painter.setClipRect(map(c.edges), Qt::IntersectClip);
     m_painter.translate(anchor);
     // Text stays upright and unmirrored; only the escapement turns it.
-    if (spec.escapement != 0)
-        m_painter.rotate(-spec.escapement / 10.0);
+    if (fontSpec.escapement != 0)
+        m_painter.rotate(-fontSpec.escapement / 10.0);
     if (m_state.bkMode == Opaque && !(c.value & EtoOpaque))
         m_painter.fillRect(QRectF(left, baseline - ascent, width, ascent + descent), QColor(m_state.bkColor));
     m_painter.setBackgroundMode(Qt::TransparentMode);
