@@ -37,8 +37,6 @@ public:
     QString Dialogordner;        // start folder of the file-open dialog
     QStringList Meldungen;       // the 48 message texts, empty without a language
     Modulwerte Werte;            // results of the last recalculation
-    int Stuetzweitewert = 0;     // mm, support spacing as the rafter choice set it
-    int TraegerJeSpannweite = 0; // rafters carried per gutter span
 
     // Text of `Meldungen` entry k ("" when no language set filled it).
     QString meldung(int k) const;
@@ -51,7 +49,6 @@ public:
     // --- start-up and shut-down
     void Form_Load();
     void Form_Activate();
-    void Form_Resize() {}
     void beenden_Click();
     // The quit question; true when the window may close.
     bool Form_Unload();
@@ -59,12 +56,6 @@ public:
     // --- settings file and series menu
     void Serienanker();
     void seriesItem_Click(Series series);
-    void Dorva_Click() { seriesItem_Click(Series::Dorva); }
-    void Arvoplus_Click() { seriesItem_Click(Series::Arvoplus); }
-    void Arvo_Click() { seriesItem_Click(Series::Arvo); }
-    void Brenu_Click() { seriesItem_Click(Series::Brenu); }
-    void fenlo_Click() { seriesItem_Click(Series::fenlo); }
-    void Cilma_Click() { seriesItem_Click(Series::Cilma); }
     void Eltrun_Click();
     bool seriesTicked(Series series) const;
     bool anySeriesTicked() const;
@@ -206,7 +197,6 @@ public:
     void playHelpAnimation(QStringView field);
     void stopHelpAnimation();
     kova::input::HelpAnimationPlayer &helpAnimations();
-    kova::input::HelpAnimationPlayer *m_helpAnimations = nullptr;
 
     // --- rafter statics and column checks
     void forcombo7();
@@ -227,6 +217,7 @@ private:
     kova::FormActivation *m_activation = nullptr;
     QPointer<Infoabout> m_about;
     bool m_ending = false;
+    kova::input::HelpAnimationPlayer *m_helpAnimations = nullptr;
 
     // new-project reset and project records
     void connectRecordHandlers();

@@ -1,47 +1,30 @@
 #include "configurator/geometry_loads/cantilever_gutter_lists.h"
 
-#include <QStringView>
-#include <span>
-
 #include "configurator/frame/gutter_lists.h"
 
 namespace kova::gutter {
 namespace {
 
-struct Item {
-    QStringView text;
-    bool extra; // only with the extra reinforced profiles
-};
-
-constexpr Item gutters777845[] = {
-    {u"777845", false}, {u"777845 m.V. 3mm", false}, {u"777845 m.V. 4mm", false}, {u"777845 m.V. 100 x 30", false},
-};
-// Dorva and Arvoplus without the plain "777840".
-constexpr Item dorva[] = {
-    {u"777840 m.V. 3mm", false}, {u"777840 m.V. 4mm", false}, {u"777840 m.V. 5mm", false},
-    {u"777840 m.V. 6mm", true},
-};
-// Arvo without the plain "777865" and without "777839 m.V. 4mm + 120x60x4".
-constexpr Item arvo[] = {
-    {u"777865 m.V. 3mm", true}, {u"777865 m.V.", true}, {u"777839", false}, {u"777839 m.V. 3mm", false},
-    {u"777839 m.V. 4mm", false}, {u"777839 m.V. 100 x 30", false},
-};
-
-QStringList listOf(std::span<const Item> items, bool extraProfiles)
+// The 777845 gutters, which no series list holds.
+QStringList gutters777845()
 {
-    QStringList out;
-    for (const Item &item : items) {
-        if (!item.extra || extraProfiles)
-            out << item.text.toString();
-    }
-    return out;
+    return {QStringLiteral("777845"), QStringLiteral("777845 m.V. 3mm"), QStringLiteral("777845 m.V. 4mm"),
+            QStringLiteral("777845 m.V. 100 x 30")};
+}
+
+// A series list without its plain profile, which takes no cantilever.
+QStringList withoutPlain(Series series, const QString &plain, bool extraProfiles)
+{
+    QStringList list = serienrinnenliste(series, extraProfiles);
+    list.removeOne(plain);
+    return list;
 }
 
 } // namespace
 
 QStringList kragrinnenliste()
 {
-    return serienrinnenliste(Series::Cilma, false) + listOf(gutters777845, false);
+    return serienrinnenliste(Series::Cilma, false) + gutters777845();
 }
 
 CantileverGutters guttersWithCantilever(const SeriesMarks &m)
@@ -53,7 +36,7 @@ CantileverGutters guttersWithCantilever(const SeriesMarks &m)
     if (m.Cilma)
         out.list = serienrinnenliste(Series::Cilma, false);
     if (m.Arvo)
-        out.list = listOf(gutters777845, false);
+        out.list = gutters777845();
     return out;
 }
 
@@ -67,8 +50,8 @@ CantileverGutters guttersWithoutCantilever(const SeriesMarks &m, bool extraProfi
         bool ticked;
         QStringList list;
     } blocks[] = {
-        {m.Dorva || m.Arvoplus, listOf(dorva, extraProfiles)},
-        {m.Arvo, listOf(arvo, extraProfiles)},
+        {m.Dorva || m.Arvoplus, withoutPlain(Series::Dorva, QStringLiteral("777840"), extraProfiles)},
+        {m.Arvo, withoutPlain(Series::Arvo, QStringLiteral("777865"), extraProfiles)},
         {m.Brenu, serienrinnenliste(Series::Brenu, extraProfiles)},
         {m.Cilma, serienrinnenliste(Series::Cilma, extraProfiles)},
         {m.Flachdach, flachdachrinnenliste()},

@@ -1,47 +1,11 @@
 // Leaving the gutter height `H1` (the wall height of a flat roof, the count
 // row of equal-pane mode) and the total depth `Tiefegesamt` (which must
 // exceed the depth).
-#include <iterator>
-#include <limits>
-#include <optional>
-
 #include "common/dialogs.h"
 #include "common/numbers.h"
 #include "configurator/frame/aufmass_kova_1.h"
-
-namespace {
-
-// Flat roof: the wall height is the gutter height plus an offset by depth.
-struct FlatRoofBand {
-    double depthUpTo; // mm, inclusive
-    double offset;    // mm
-};
-
-constexpr FlatRoofBand flatRoofBands[] = {
-    {1800, 136.12},
-    {3800, 154.7},
-    {std::numeric_limits<double>::infinity(), 233.2},
-};
-
-double flatRoofOffset(double depth)
-{
-    for (const FlatRoofBand &band : flatRoofBands) {
-        if (depth <= band.depthUpTo)
-            return band.offset;
-    }
-    return std::rbegin(flatRoofBands)->offset;
-}
-
-std::optional<double> numberIn(const kova::TextBox *box)
-{
-    try {
-        return kova::toNumber(box->text());
-    } catch (const kova::RuntimeError &) {
-        return std::nullopt;
-    }
-}
-
-} // namespace
+#include "configurator/geometry_loads/number_input.h"
+#include "configurator/input/field_division.h"
 
 // In equal-pane mode the focus goes on to the number of fields, or to the
 // width while that is empty. It goes there directly: passing through the
@@ -57,10 +21,10 @@ void Aufmass_Kova_1::H1_LostFocus()
         (Breite->text().isEmpty() ? Breite : Anzahlfelder)->setFocus();
     if (Flachdach->checkedMark()) {
         // Without a depth and a gutter height the wall height stays as it is.
-        const auto depth = numberIn(Tiefe);
-        const auto gutterHeight = numberIn(H1);
+        const auto depth = kova::geo::localeNumber(Tiefe->text());
+        const auto gutterHeight = kova::geo::localeNumber(H1->text());
         if (depth && gutterHeight)
-            H2->setText(kova::formatDouble(*gutterHeight + flatRoofOffset(*depth)));
+            H2->setText(kova::formatDouble(kova::input::flatRoofWallHeight(*depth, *gutterHeight)));
     }
     if (Feldteilung->value() == 1) {
         applyCountRowOn(false);

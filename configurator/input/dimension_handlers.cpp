@@ -8,7 +8,7 @@
 
 #include "common/numbers.h"
 #include "configurator/frame/aufmass_kova_1.h"
-#include "configurator/geometry_loads/precision.h"
+#include "configurator/input/field_division.h"
 
 namespace {
 
@@ -101,14 +101,10 @@ void Aufmass_Kova_1::Anzahlfelder_Change()
         const double count = kova::toNumber(Anzahlfelder->text());
         if (!(count > 0))
             return;
-        // The clear width between the rafters of equal fields, then the field
-        // width from rafter axis to rafter axis, both in single precision.
-        const double width = kova::val(Breite->text());
-        const float clear = kova::geo::single((width - 130 - (count - 1) * 50) / count);
-        if (!std::isfinite(clear))
+        const auto fields = kova::input::equalFields(kova::val(Breite->text()), count);
+        if (!fields)
             return;
-        Werte.lichteFeldbreite = clear;
-        const float field = clear + 65.0f + 25.0f;
-        Feldbreite->setText(kova::formatSingle(field));
+        Werte.lichteFeldbreite = fields->lichteFeldbreite;
+        Feldbreite->setText(kova::formatSingle(fields->Feldbreite));
     });
 }

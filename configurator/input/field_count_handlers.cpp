@@ -5,6 +5,7 @@
 #include "common/dialogs.h"
 #include "common/numbers.h"
 #include "configurator/frame/aufmass_kova_1.h"
+#include "configurator/input/field_division.h"
 
 namespace {
 
@@ -17,13 +18,6 @@ void placeInTabOrder(Aufmass_Kova_1 &w, QWidget *afterH1, QWidget *farDown)
 {
     QWidget::setTabOrder(w.H1, afterH1);
     QWidget::setTabOrder(w.Combo7, farDown);
-}
-
-// In equal-pane mode the fields are (width - 130 - (n - 1) x 50) / n wide
-// between the rafters; a count that leaves no room is as wrong as one of 2.
-bool countAccepted(double count, double width)
-{
-    return count > 2 && width - 130 - (count - 1) * 50 > 0;
 }
 
 } // namespace
@@ -79,7 +73,7 @@ void Aufmass_Kova_1::Anzahlfelder_LostFocus()
     try {
         Image1->clearPicture();
         const double count = kova::toNumber(Anzahlfelder->text());
-        if (Feldteilung->value() == 1 && !countAccepted(count, kova::val(Breite->text()))) {
+        if (Feldteilung->value() == 1 && !kova::input::countAccepted(count, kova::val(Breite->text()))) {
             kova::dialogs().messageBox({meldung(46), std::nullopt, kova::Buttons::Ok, kova::Icon::Warning, 0});
             Anzahlfelder->clear();
             Anzahlfelder->setFocus();
