@@ -27,6 +27,6 @@ QPushButton *RecordNavigator::addMove(const QString &suffix, const QString &symb
     button->setFixedWidth(40);
     button->setFocusPolicy(Qt::NoFocus); // moving through records keeps the logical focus where it is
     layout()->addWidget(button);
-    connect(button, &QPushButton::clicked, this, [this, handler] { kova::dispatch(this->*handler); });
+    connect(button, &QPushButton::clicked, this, [this, handler] { kova::dispatchUserEvent(this->*handler); });
     return button;
 }
