@@ -100,6 +100,15 @@ void processPendingEvents()
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
+void endSilentlyOnError(const char *what, const Handler &step)
+{
+    try {
+        step();
+    } catch (const std::exception &e) {
+        qDebug().noquote() << what << "ended:" << e.what();
+    }
+}
+
 bool handlerRunning() { return running > 0; }
 QString lastUntrappedError() { return lastError; }
 void clearLastUntrappedError() { lastError.clear(); }

@@ -40,6 +40,11 @@ void dispatchUserEvent(const Handler &handler);
 // animation); every handler they raise runs at its own event boundary.
 void processPendingEvents();
 
+// Runs one step of a handler that traps its errors and ends silently: a
+// run-time error ends the step, is logged under `what`, and the handler goes on
+// after it (or ends, when the step is the rest of the handler).
+void endSilentlyOnError(const char *what, const Handler &step);
+
 // True while any handler runs.
 bool handlerRunning();
 

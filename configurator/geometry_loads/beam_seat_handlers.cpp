@@ -17,11 +17,7 @@ void seatChosen(Aufmass_Kova_1 &w, kova::geo::BeamSeat seat)
     }
     w.Check4->setValue(w.Option1->value() ? 1 : 0);
     w.Check5->setValue(w.Option2->value() ? 1 : 0);
-    try {
-        w.showPicture(kova::geo::beamSeatPicture(seat));
-    } catch (const std::exception &e) {
-        qDebug().noquote() << "beam-seat picture not shown:" << e.what();
-    }
+    kova::endSilentlyOnError("beam-seat picture", [&] { w.showPicture(kova::geo::beamSeatPicture(seat)); });
 }
 
 } // namespace

@@ -85,7 +85,8 @@ void Aufmass_Kova_1::Winkel()
 
 void Aufmass_Kova_1::trlaenge()
 {
-    try {
+    // The rafter lengths end silently; what was written stays.
+    kova::endSilentlyOnError("rafter lengths", [this] {
         const RafterLengths lengths = computeRafterLengths(geometryInput(*this));
         writeLength(traegerlaenge, lengths.traegerlaenge);
         switch (lengths.freieTraegerlaenge.action) {
@@ -97,10 +98,7 @@ void Aufmass_Kova_1::trlaenge()
             break;
         }
         writeLength(Traegerlaengegesamt, lengths.Traegerlaengegesamt);
-    } catch (const std::exception &e) {
-        // The rafter lengths end silently; what was written stays.
-        qDebug().noquote() << "rafter lengths ended:" << e.what();
-    }
+    });
 }
 
 void Aufmass_Kova_1::Belastung()

@@ -16,38 +16,35 @@ void exclude(const kova::CheckBox *own, std::initializer_list<kova::CheckBox *> 
         box->setEnabled(own->value() != 1);
 }
 
+// The accessory `clicked` excludes `other` (and with the cantilever the
+// water box), then shows the pictures of the accessory ticked.
+void accessoryTicked(Aufmass_Kova_1 &w, kova::CheckBox *clicked, kova::CheckBox *other,
+                     kova::gutter::AccessoryBox box)
+{
+    if (w.Krag->value() == 1)
+        exclude(clicked, {other, w.Rinnenzusatz2});
+    else
+        exclude(clicked, {other});
+    const kova::gutter::AccessoryTicks ticks{w.Rinnenzusatz->value() == 1, w.Rinnenzusatz1->value() == 1};
+    for (const QString &picture : kova::gutter::accessoryPictures(w.Combo1->text(), box, ticks))
+        w.showPicture(picture);
+}
+
 } // namespace
 
+// A missing picture ends the accessory handlers silently.
 void Aufmass_Kova_1::Rinnenzusatz_Click()
 {
-    try {
-        if (Krag->value() == 1)
-            exclude(Rinnenzusatz, {Rinnenzusatz1, Rinnenzusatz2});
-        else
-            exclude(Rinnenzusatz, {Rinnenzusatz1});
-        const kova::gutter::AccessoryTicks ticks{Rinnenzusatz->value() == 1, Rinnenzusatz1->value() == 1};
-        for (const QString &picture :
-             kova::gutter::accessoryPictures(Combo1->text(), kova::gutter::AccessoryBox::With749538, ticks))
-            showPicture(picture);
-    } catch (const std::exception &e) {
-        qDebug().noquote() << "accessory 749538 ended:" << e.what();
-    }
+    kova::endSilentlyOnError("accessory 749538", [this] {
+        accessoryTicked(*this, Rinnenzusatz, Rinnenzusatz1, kova::gutter::AccessoryBox::With749538);
+    });
 }
 
 void Aufmass_Kova_1::Rinnenzusatz1_Click()
 {
-    try {
-        if (Krag->value() == 1)
-            exclude(Rinnenzusatz1, {Rinnenzusatz, Rinnenzusatz2});
-        else
-            exclude(Rinnenzusatz1, {Rinnenzusatz});
-        const kova::gutter::AccessoryTicks ticks{Rinnenzusatz->value() == 1, Rinnenzusatz1->value() == 1};
-        for (const QString &picture :
-             kova::gutter::accessoryPictures(Combo1->text(), kova::gutter::AccessoryBox::With749539, ticks))
-            showPicture(picture);
-    } catch (const std::exception &e) {
-        qDebug().noquote() << "accessory 749539 ended:" << e.what();
-    }
+    kova::endSilentlyOnError("accessory 749539", [this] {
+        accessoryTicked(*this, Rinnenzusatz1, Rinnenzusatz, kova::gutter::AccessoryBox::With749539);
+    });
 }
 
 void Aufmass_Kova_1::Rinnenzusatz2_Click()

@@ -257,9 +257,10 @@ void showCrossSection(Aufmass_Kova_1 &w)
 
 } // namespace
 
+// The gutter choice ends at a failing step without a message.
 void Aufmass_Kova_1::Combo1_Click()
 {
-    try {
+    kova::endSilentlyOnError("gutter choice", [this] {
         Werte.Seitentraegerartikel.clear();
         askForTotalDepth(*this);
         presetBeforeGeometry(*this);
@@ -269,10 +270,7 @@ void Aufmass_Kova_1::Combo1_Click()
         presetEqualPane(*this);
         presetColumn(*this);
         showCrossSection(*this);
-    } catch (const std::exception &e) {
-        // The gutter choice ends at the failing step without a message.
-        qDebug().noquote() << "gutter choice ended:" << e.what();
-    }
+    });
 }
 
 void Aufmass_Kova_1::Combo1_LostFocus() { Image1->clearPicture(); }

@@ -34,17 +34,6 @@ bool askSiteAltitude(Aufmass_Kova_1 &w, float limit)
     }
 }
 
-// Runs one step of a handler that goes on after a failing statement.
-template <typename Step>
-void carryOn(const char *what, Step step)
-{
-    try {
-        step();
-    } catch (const std::exception &e) {
-        qDebug().noquote() << what << "failed:" << e.what();
-    }
-}
-
 } // namespace
 
 void Aufmass_Kova_1::Neigungswinkel_Change()
@@ -86,10 +75,10 @@ void Aufmass_Kova_1::Combo5_Click()
         Bildstopp = 1;
         return;
     }
-    carryOn("snow load", [this] {
+    kova::endSilentlyOnError("snow load", [this] {
         if (!Combo3->text().isEmpty() && !Combo5->text().isEmpty())
             Belastung();
     });
-    carryOn("rafter statics", [this] { forcombo7WhenComplete(); });
+    kova::endSilentlyOnError("rafter statics", [this] { forcombo7WhenComplete(); });
     Bildstopp = 1;
 }

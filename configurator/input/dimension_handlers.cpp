@@ -14,16 +14,6 @@ namespace {
 
 bool filled(const kova::TextBox *box) { return !box->text().isEmpty(); }
 
-template <typename Body>
-void quietly(const char *handler, Body body)
-{
-    try {
-        body();
-    } catch (const std::exception &e) {
-        qDebug().noquote() << handler << "ended:" << e.what();
-    }
-}
-
 // Depth, both heights (and, where given, the total depth) filled: pitch and
 // lengths follow.
 void recomputeGeometry(Aufmass_Kova_1 &w)
@@ -44,7 +34,7 @@ void geometryChanged(Aufmass_Kova_1 &w)
 
 void Aufmass_Kova_1::Breite_Change()
 {
-    quietly("Breite_Change", [this] {
+    kova::endSilentlyOnError("Breite_Change", [this] {
         recomputeGeometry(*this);
         forcombo7WhenComplete();
         if (Feldteilung->value() == 1 && filled(Anzahlfelder) && filled(Breite)) {
@@ -61,22 +51,22 @@ void Aufmass_Kova_1::Breite_Change()
 
 void Aufmass_Kova_1::Tiefe_Change()
 {
-    quietly("Tiefe_Change", [this] { geometryChanged(*this); });
+    kova::endSilentlyOnError("Tiefe_Change", [this] { geometryChanged(*this); });
 }
 
 void Aufmass_Kova_1::H2_Change()
 {
-    quietly("H2_Change", [this] { geometryChanged(*this); });
+    kova::endSilentlyOnError("H2_Change", [this] { geometryChanged(*this); });
 }
 
 void Aufmass_Kova_1::H1_Change()
 {
-    quietly("H1_Change", [this] { geometryChanged(*this); });
+    kova::endSilentlyOnError("H1_Change", [this] { geometryChanged(*this); });
 }
 
 void Aufmass_Kova_1::Tiefegesamt_Change()
 {
-    quietly("Tiefegesamt_Change", [this] {
+    kova::endSilentlyOnError("Tiefegesamt_Change", [this] {
         if (!filled(Tiefegesamt))
             return;
         recomputeGeometry(*this);
@@ -86,7 +76,7 @@ void Aufmass_Kova_1::Tiefegesamt_Change()
 
 void Aufmass_Kova_1::Feldbreite_Change()
 {
-    quietly("Feldbreite_Change", [this] {
+    kova::endSilentlyOnError("Feldbreite_Change", [this] {
         if (!Combo6->text().isEmpty())
             forcombo2();
         forcombo7WhenComplete();
@@ -95,7 +85,7 @@ void Aufmass_Kova_1::Feldbreite_Change()
 
 void Aufmass_Kova_1::Anzahlfelder_Change()
 {
-    quietly("Anzahlfelder_Change", [this] {
+    kova::endSilentlyOnError("Anzahlfelder_Change", [this] {
         if (Feldteilung->value() != 1 || !filled(Anzahlfelder))
             return;
         const double count = kova::toNumber(Anzahlfelder->text());
