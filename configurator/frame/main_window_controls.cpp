@@ -292,8 +292,6 @@ QString text(const char16_t *s) { return QString::fromUtf16(s); }
 
 // --- geometry of the stored window ------------------------------------------
 
-// The stored window measures in twips; 15 twips make one pixel.
-constexpr int twipsPerPixel = 15;
 // The bar of Gauge4 spanned x 6120 to 9465 twips of the stored window.
 constexpr int gauge4BarLeftTwips = 6120;
 constexpr int gauge4BarRightTwips = 9465;

@@ -22,6 +22,9 @@ class QAction;
 class QFrame;
 class QMainWindow;
 
+// The stored window measured its places in twips; 15 twips make one pixel.
+inline constexpr int twipsPerPixel = 15;
+
 struct MainWindowControls {
     // Creates every control of the window with its stored state and lays the
     // window out. Call once, on a window without a central widget.

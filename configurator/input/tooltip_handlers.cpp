@@ -5,7 +5,6 @@
 #include "configurator/input/tooltip_texts.h"
 
 namespace {
-constexpr int twipsPerPixel = 15;
 
 QPoint belowControl(QWidget *control) { return QPoint(0, control->height() + 2); }
 } // namespace
