@@ -87,6 +87,9 @@ public:
     void connectRecalculationHandlers();
     void Winkel();
     void trlaenge();
+    // With depth and both heights filled: `Winkel`, then `trlaenge`; false
+    // (and nothing computed) while one of the three is empty.
+    bool recomputeGeometry();
     void Belastung();
     void Neigungswinkel_Change();
     void Combo3_Click();

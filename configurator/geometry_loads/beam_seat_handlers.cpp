@@ -10,11 +10,8 @@ namespace {
 void seatChosen(Aufmass_Kova_1 &w, kova::geo::BeamSeat seat)
 {
     // Failures of the recalculation pass to the caller.
-    if (!w.Tiefe->text().isEmpty() && !w.H2->text().isEmpty() && !w.H1->text().isEmpty()) {
-        w.Winkel();
-        w.trlaenge();
+    if (w.recomputeGeometry())
         w.forcombo2();
-    }
     w.Check4->setValue(w.Option1->value() ? 1 : 0);
     w.Check5->setValue(w.Option2->value() ? 1 : 0);
     kova::endSilentlyOnError("beam-seat picture", [&] { w.showPicture(kova::geo::beamSeatPicture(seat)); });

@@ -101,6 +101,15 @@ void Aufmass_Kova_1::trlaenge()
     });
 }
 
+bool Aufmass_Kova_1::recomputeGeometry()
+{
+    if (Tiefe->text().isEmpty() || H2->text().isEmpty() || H1->text().isEmpty())
+        return false;
+    Winkel();
+    trlaenge();
+    return true;
+}
+
 void Aufmass_Kova_1::Belastung()
 {
     SnowLoadInput in;

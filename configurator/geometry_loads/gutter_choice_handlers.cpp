@@ -160,11 +160,8 @@ void presetBeforeGeometry(Aufmass_Kova_1 &w)
 
 void recalculate(Aufmass_Kova_1 &w)
 {
-    if (!w.Tiefe->text().isEmpty() && !w.H2->text().isEmpty() && !w.H1->text().isEmpty()) {
-        w.Winkel();
-        w.trlaenge();
+    if (w.recomputeGeometry())
         w.forcombo2();
-    }
 }
 
 // The record always names the gutter chosen, also while the number of

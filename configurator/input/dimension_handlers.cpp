@@ -16,17 +16,9 @@ bool filled(const kova::TextBox *box) { return !box->text().isEmpty(); }
 
 // Depth, both heights (and, where given, the total depth) filled: pitch and
 // lengths follow.
-void recomputeGeometry(Aufmass_Kova_1 &w)
-{
-    if (filled(w.Tiefe) && filled(w.H2) && filled(w.H1)) {
-        w.Winkel();
-        w.trlaenge();
-    }
-}
-
 void geometryChanged(Aufmass_Kova_1 &w)
 {
-    recomputeGeometry(w);
+    w.recomputeGeometry();
     w.forcombo7WhenComplete();
 }
 
@@ -35,7 +27,7 @@ void geometryChanged(Aufmass_Kova_1 &w)
 void Aufmass_Kova_1::Breite_Change()
 {
     kova::endSilentlyOnError("Breite_Change", [this] {
-        recomputeGeometry(*this);
+        recomputeGeometry();
         forcombo7WhenComplete();
         if (Feldteilung->value() == 1 && filled(Anzahlfelder) && filled(Breite)) {
             // The whole part of width by count; a count of 0 gives no field width.
@@ -69,7 +61,7 @@ void Aufmass_Kova_1::Tiefegesamt_Change()
     kova::endSilentlyOnError("Tiefegesamt_Change", [this] {
         if (!filled(Tiefegesamt))
             return;
-        recomputeGeometry(*this);
+        recomputeGeometry();
         forcombo7WhenComplete();
     });
 }
