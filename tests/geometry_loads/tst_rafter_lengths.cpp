@@ -1,6 +1,8 @@
 // Rafter length, total length with the cantilever and free rafter length.
 #include <QLocale>
 #include <QtTest>
+
+#include "roof_measurement.h"
 #include <cmath>
 
 #include "common/numbers.h"
@@ -13,18 +15,7 @@ Q_DECLARE_METATYPE(kova::geo::LengthAction)
 
 namespace {
 
-RoofGeometryInput measurement(const QString &gutter, double depth, double h1, double h2)
-{
-    RoofGeometryInput in;
-    in.Tiefe = depth;
-    in.H1 = h1;
-    in.H2 = h2;
-    in.Combo1 = gutter;
-    return in;
-}
-
 QString digits15(double value) { return QString::number(value, 'g', 15); }
-QString exact(float value) { return QString::number(double(value), 'g', 9); }
 
 constexpr double noTotalDepth = -1;
 

@@ -2,29 +2,14 @@
 #include <QLocale>
 #include <QtTest>
 
+#include "roof_measurement.h"
+
 #include "configurator/geometry_loads/roof_pitch.h"
 
 using namespace kova::geo;
 
 Q_DECLARE_METATYPE(kova::geo::PitchRow)
 Q_DECLARE_METATYPE(kova::geo::BeamSeat)
-
-namespace {
-
-RoofGeometryInput measurement(const QString &gutter, double depth, double h1, double h2)
-{
-    RoofGeometryInput in;
-    in.Tiefe = depth;
-    in.H1 = h1;
-    in.H2 = h2;
-    in.Combo1 = gutter;
-    return in;
-}
-
-// The exact single value, as 9 significant digits.
-QString exact(float value) { return QString::number(double(value), 'g', 9); }
-
-} // namespace
 
 class TestRoofPitch : public QObject {
     Q_OBJECT

@@ -33,6 +33,20 @@ SnowLoadInput polish(const QString &zone, const QString &altitudeClass, double p
 // A load to four decimals, as the values are published.
 QString four(float value) { return QString::number(double(value), 'f', 4); }
 
+// The ground load of the current row (zone, altitude class, site altitude)
+// under the rules that `rules` sets up.
+void checkGroundLoad(SnowLoadInput (*rules)(const QString &, const QString &, double))
+{
+    QFETCH(QString, zone);
+    QFETCH(QString, altitudeClass);
+    QFETCH(float, siteAltitude);
+    SnowLoadInput in = rules(zone, altitudeClass, 10);
+    in.GelaendehoeheNN = siteAltitude;
+    const SnowLoad s = computeSnowLoad(in);
+    QCOMPARE(s.outcome, SnowLoadOutcome::Computed);
+    QTEST(four(s.Schneelastboden), "groundLoad");
+}
+
 } // namespace
 
 class TestSnowLoad : public QObject {
@@ -84,17 +98,7 @@ private slots:
         QTest::newRow("1 NDTL, 680 m") << "Schneelastzone 1 NDTL" << "680 m" << 0.0f << "1.2500";
         QTest::newRow("without snow load") << "ohne" << "ohne" << 0.0f << "0.0000";
     }
-    void germanGroundLoad()
-    {
-        QFETCH(QString, zone);
-        QFETCH(QString, altitudeClass);
-        QFETCH(float, siteAltitude);
-        SnowLoadInput in = german(zone, altitudeClass);
-        in.GelaendehoeheNN = siteAltitude;
-        const SnowLoad s = computeSnowLoad(in);
-        QCOMPARE(s.outcome, SnowLoadOutcome::Computed);
-        QTEST(four(s.Schneelastboden), "groundLoad");
-    }
+    void germanGroundLoad() { checkGroundLoad(german); }
 
     // Shape coefficient by pitch: 0.8 up to 30°, then falling, and never
     // below 0 however steep the roof.
@@ -365,17 +369,7 @@ private slots:
         QTest::newRow("5 at 572 m") << "Strefa 5" << "über 572 m" << 572.0f << "2.0015";
         QTest::newRow("5 at 800 m") << "Strefa 5" << "über 572 m" << 800.0f << "2.7167";
     }
-    void polishGroundLoad()
-    {
-        QFETCH(QString, zone);
-        QFETCH(QString, altitudeClass);
-        QFETCH(float, siteAltitude);
-        SnowLoadInput in = polish(zone, altitudeClass);
-        in.GelaendehoeheNN = siteAltitude;
-        const SnowLoad s = computeSnowLoad(in);
-        QCOMPARE(s.outcome, SnowLoadOutcome::Computed);
-        QTEST(four(s.Schneelastboden), "groundLoad");
-    }
+    void polishGroundLoad() { checkGroundLoad(polish); }
 
     // Polish roof loads: the edges carry the roof load; the eaves-side drift
     // never gives less than the load without drift.
