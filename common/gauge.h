@@ -7,6 +7,9 @@ namespace kova {
 
 class Gauge : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(double maximum READ maximum WRITE setMaximum)
+    Q_PROPERTY(double value READ value WRITE setValue)
+    Q_PROPERTY(QColor color READ color WRITE setColor)
 public:
     explicit Gauge(const QString &name, QWidget *parent = nullptr);
 

@@ -44,6 +44,11 @@ Aufmass_Kova_1::Aufmass_Kova_1(const QString &programFolder, QWidget *parent)
     connectGutterHandlers();
     connectTooltipHandlers();
     connectInputHelpHandlers();
+    connectRafterStaticsHandlers();
+    connectRafterChoiceHandlers();
+    connectColumnHandlers();
+    connectResultHandlers();
+    connectDocumentHandlers();
     // The window opens at its designed size (or the screen, when smaller);
     // start-up centres it with that size.
     QSize size(1280, 800);

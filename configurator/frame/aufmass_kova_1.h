@@ -201,9 +201,26 @@ public:
     void stopHelpAnimation();
     kova::input::HelpAnimationPlayer &helpAnimations();
 
-    // --- rafter statics and column checks
+    // --- rafter statics: line load, required inertia, admissible rafter list
+    void connectRafterStaticsHandlers();
     void forcombo7();
+
+    // --- rafter choice: section data, checks, spacing, field division
+
+    void connectRafterChoiceHandlers();
+
+    // --- column checks
+
+    void connectColumnHandlers();
     void Stuetzenpruefung();
+
+    // --- result windows, wall-anchor check, printing
+
+    void connectResultHandlers();
+
+    // --- printed documents and 3-D model
+
+    void connectDocumentHandlers();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -39,4 +39,14 @@ struct Modulwerte {
     QString Seitentraegerartikel;   // article of the chosen side beam
     QString Wandmaterial;           // wall material of the last wall-anchor check
     int Druckzeile = 0;             // mm, print cursor
+
+    // rafter statics
+
+    // rafter choice
+
+    // column checks
+
+    // result windows and wall-anchor check
+
+    // printed documents
 };

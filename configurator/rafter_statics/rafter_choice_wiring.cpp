@@ -1,0 +1,4 @@
+// Connects the handlers of the rafter choice.
+#include "configurator/frame/aufmass_kova_1.h"
+
+void Aufmass_Kova_1::connectRafterChoiceHandlers() {}
