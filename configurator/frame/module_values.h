@@ -45,6 +45,11 @@ struct Modulwerte {
     // rafter choice
 
     // column checks
+    float Stuetzenlast = 0;     // kN, axial load N of the last checked column
+    float Windkraft = 0;        // kN, wind force H
+    float Traegheitsradius = 0; // cm, radius of gyration i
+    float Omega = 0;            // buckling factor
+    float Stuetzentiefe = 0;    // mm, outer depth of the last checked column
 
     // result windows and wall-anchor check
 

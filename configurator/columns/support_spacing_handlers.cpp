@@ -1,0 +1,69 @@
+// The support spacing `Stützweite` (capped at the width; Enter shows the
+// gutter stress, keeps the spacing from rising and rechecks the column) and
+// the side-supports box `mitseitstutzen`.
+#include "common/numbers.h"
+#include "configurator/columns/support_spacing.h"
+#include "configurator/frame/aufmass_kova_1.h"
+
+using namespace kova::columns;
+
+namespace {
+
+constexpr int enterKey = 13;
+
+const QString gutterTitle = QStringLiteral("Rinnenprofil");
+
+} // namespace
+
+void Aufmass_Kova_1::Stuetzweite_Change()
+{
+    // The write raises this handler once more, which then changes nothing.
+    if (const auto capped = spacingCappedAtWidth(Stuetzweite->text(), Breite->text()))
+        Stuetzweite->setText(*capped);
+}
+
+void Aufmass_Kova_1::Stuetzweite_KeyPress(int &KeyAscii)
+{
+    if (KeyAscii != enterKey)
+        return;
+    KeyAscii = 0;
+    // Before a rafter is chosen the gutter has no section: nothing to show.
+    if (Werte.WxRinne == 0)
+        return;
+
+    // The spacing may only be lowered below the one the rafter choice set;
+    // the gauge then shows the spacing that is kept.
+    if (float(kova::val(Stuetzweite->text())) > Stuetzweitewert) {
+        kova::dialogs().messageBox({QStringLiteral("Die St\u00FCtzweite darf nur verringert werden"), gutterTitle,
+                                    kova::Buttons::Ok, kova::Icon::Warning, 0});
+        Stuetzweite->setText(kova::formatSingle(Stuetzweitewert));
+        Stuetzweite->setFocus();
+    }
+
+    if (const auto gauge = gutterStressGauge(Werte.LastRinne, Werte.WxRinne, kova::val(Stuetzweite->text()))) {
+        Gauge2->setMaximum(gauge->maximum);
+        Gauge2->setValue(gauge->value);
+        Gauge2->setColor(gaugeColour(gauge->colour));
+        if (gauge->overstressed)
+            kova::dialogs().messageBox({QStringLiteral("Achtung! Spannungs\u00FCberschreitung. Bitte verringern Sie die "
+                                                       "St\u00FCtzweite oder w\u00E4hlen Sie ein st\u00E4rkeres Profil!"),
+                                        gutterTitle, kova::Buttons::Ok, kova::Icon::Warning, 0});
+    }
+
+    Stuetzenpruefung();
+}
+
+void Aufmass_Kova_1::mitseitstutzen_Click()
+{
+    // The side-support distance is half the depth; a depth that cannot be
+    // read leaves no distance.
+    QString distance;
+    if (mitseitstutzen->value() != 0) {
+        try {
+            distance = kova::formatDouble(kova::toNumber(Tiefe->text()) / 2);
+        } catch (const kova::RuntimeError &) {
+        }
+    }
+    seitlichestuetzen->setText(distance);
+    Stuetzenpruefung();
+}
