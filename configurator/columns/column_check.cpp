@@ -129,8 +129,10 @@ qint16 slenderness(float h1, float i)
 
 void computeStresses(const ColumnMember &m, ColumnCheckResult &r)
 {
-    r.Stuetzenspannung1 = stored(double(r.Stuetzenmoment) * 100 / m.sectionModulus + double(r.Stuetzenlast) / m.area);
-    r.Stuetzenspannung2 = stored(double(r.Omega) * r.Stuetzenlast / m.area + double(r.Stuetzenmoment) * 90 / m.sectionModulus);
+    const double M = r.Stuetzenmoment;
+    const double N = r.Stuetzenlast;
+    r.Stuetzenspannung1 = stored(M * 100 / m.sectionModulus + N / m.area);
+    r.Stuetzenspannung2 = stored(double(r.Omega) * N / m.area + M * 90 / m.sectionModulus);
 }
 
 ColumnGauge stressGauge(const MaterialGroupRow &g, const ColumnCheckResult &r, bool beyondTable)

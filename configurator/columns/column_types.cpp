@@ -141,7 +141,8 @@ std::span<const ColumnType> columnTypes() { return types; }
 
 const ColumnType *columnType(QStringView text)
 {
-    const auto it = std::find_if(std::begin(types), std::end(types), [&](const ColumnType &t) { return t.text == text; });
+    const auto it =
+        std::find_if(std::begin(types), std::end(types), [&](const ColumnType &t) { return t.text == text; });
     return it == std::end(types) ? nullptr : it;
 }
 

@@ -1,7 +1,6 @@
 #include "configurator/columns/omega_tables.h"
 
 #include <array>
-#include <cmath>
 #include <numbers>
 
 namespace kova::columns {
@@ -14,11 +13,11 @@ constexpr int aluminiumSize = aluminiumEnd - omegaTableStart + 1;
 
 // The elastic buckling factor of steel with the allowed stress σzul (N/mm²),
 // to two decimals: λ² · 2.5 · σzul / (π² · 210000).
-constexpr double elasticSteel(double lambda, double allowedStress)
+constexpr float elasticSteel(double lambda, double allowedStress)
 {
-    return lambda * lambda * 2.5 * allowedStress / (std::numbers::pi * std::numbers::pi * 210000.0);
+    const double w = lambda * lambda * 2.5 * allowedStress / (std::numbers::pi * std::numbers::pi * 210000.0);
+    return float(static_cast<double>(static_cast<long long>(w * 100.0 + 0.5)) / 100.0);
 }
-constexpr double toTwoDecimals(double x) { return static_cast<double>(static_cast<long long>(x * 100.0 + 0.5)) / 100.0; }
 
 constexpr double allowedStressSt37 = 140.0;
 constexpr double allowedStressSt52 = 210.0;
@@ -84,7 +83,7 @@ constexpr std::array<float, steelSize> steelTable(const float (&inelastic)[N], d
         if (k < int(N))
             table[k] = inelastic[k];
         else
-            table[k] = float(toTwoDecimals(elasticSteel(omegaTableStart + k, allowedStress)));
+            table[k] = elasticSteel(omegaTableStart + k, allowedStress);
     }
     return table;
 }
@@ -124,9 +123,9 @@ float omega(OmegaTable table, int lambda)
     case OmegaTable::Aluminium:
         return float(l * l / 2953.4);
     case OmegaTable::St37:
-        return float(std::round(elasticSteel(l, allowedStressSt37) * 100.0) / 100.0);
+        return elasticSteel(l, allowedStressSt37);
     case OmegaTable::St52:
-        return float(std::round(elasticSteel(l, allowedStressSt52) * 100.0) / 100.0);
+        return elasticSteel(l, allowedStressSt52);
     }
     return 0;
 }

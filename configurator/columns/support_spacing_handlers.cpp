@@ -12,6 +12,9 @@ namespace {
 constexpr int enterKey = 13;
 
 const QString gutterTitle = QStringLiteral("Rinnenprofil");
+const QString gutterOverstressed = QStringLiteral(
+    "Achtung! Spannungs\u00FCberschreitung. Bitte verringern Sie die St\u00FCtzweite oder w\u00E4hlen Sie ein "
+    "st\u00E4rkeres Profil!");
 
 } // namespace
 
@@ -45,9 +48,7 @@ void Aufmass_Kova_1::Stuetzweite_KeyPress(int &KeyAscii)
         Gauge2->setValue(gauge->value);
         Gauge2->setColor(gaugeColour(gauge->colour));
         if (gauge->overstressed)
-            kova::dialogs().messageBox({QStringLiteral("Achtung! Spannungs\u00FCberschreitung. Bitte verringern Sie die "
-                                                       "St\u00FCtzweite oder w\u00E4hlen Sie ein st\u00E4rkeres Profil!"),
-                                        gutterTitle, kova::Buttons::Ok, kova::Icon::Warning, 0});
+            kova::dialogs().messageBox({gutterOverstressed, gutterTitle, kova::Buttons::Ok, kova::Icon::Warning, 0});
     }
 
     Stuetzenpruefung();
