@@ -76,6 +76,8 @@ constexpr FamilyCaption captions[] = {
 
 } // namespace
 
+std::span<const RafterSection> rafterCatalogue() { return rows; }
+
 const RafterSection *rafterSection(const QString &article)
 {
     const auto row = std::find_if(std::begin(rows), std::end(rows),

@@ -6,6 +6,7 @@
 // wall-rail rules).
 #include <QString>
 #include <QStringView>
+#include <span>
 
 namespace kova::rafter {
 
@@ -39,6 +40,9 @@ struct RafterSection {
     int availableInertia;  // cm4, scale of the inertia gauge; 0 without one
     QStringView picture;   // file name of the profile picture; empty without one
 };
+
+// Every row, in the order of the rafter ladders.
+std::span<const RafterSection> rafterCatalogue();
 
 // The row of a rafter article (exact text), nullptr when it has none.
 const RafterSection *rafterSection(const QString &article);
