@@ -271,6 +271,55 @@ private slots:
         QCOMPARE(kova::lastUntrappedError(), QString());
     }
 
+    // The gutter "Eltrun" computes no span: the spacing is emptied, the
+    // gauges keep their state, and its rafters have no section values.
+    void eltrunGutter()
+    {
+        ConfiguratorFixture f;
+        Aufmass_Kova_1 &w = typeProject(f);
+        pickRafter(w, QStringLiteral("749817"));
+        const double gauges[] = {w.Gauge1->property("value").toDouble(), w.Gauge2->property("value").toDouble(),
+                                 w.Gauge3->property("value").toDouble(), w.Gauge3->property("maximum").toDouble()};
+        const float wallRailLoad = w.Werte.LastWandschiene;
+
+        QVERIFY(chooseItem(w.Combo1, QStringLiteral("Eltrun")));
+        if (w.Combo6->text().isEmpty())
+            QVERIFY(chooseItem(w.Combo6, QStringLiteral("2001 - 2500 mm")));
+        if (w.Combo3->text().isEmpty())
+            QVERIFY(chooseItem(w.Combo3, QStringLiteral("Schneelastzone 2")));
+        if (w.Combo5->text().isEmpty())
+            QVERIFY(chooseItem(w.Combo5, QStringLiteral("0 - 285 m")));
+        QVERIFY(chooseItem(w.Combo2, QStringLiteral("10 mm")));
+        QVERIFY(w.Combo7->items().contains(QStringLiteral("760600")));
+        f.dialogs->clearCalls();
+        QVERIFY(chooseItem(w.Combo7, QStringLiteral("760600")));
+
+        QCOMPARE(f.dialogs->calls.size(), 0);
+        QCOMPARE(w.Stuetzweite->text(), QString());
+        QCOMPARE(w.Stuetzweitewert, 0.0f);
+        QCOMPARE(w.Werte.IxTraeger, 0.0f);
+        QCOMPARE(w.Werte.WxTraeger, 0.0f);
+        QCOMPARE(w.Werte.GewichtTraeger, 0.00001f);
+        QCOMPARE(w.Werte.IxRinne, 10000.0f);
+        QCOMPARE(w.Werte.LastWandschiene, wallRailLoad);
+        QCOMPARE(w.Werte.LastWandschieneKopie, wallRailLoad);
+        QCOMPARE(w.Gauge1->property("value").toDouble(), gauges[0]);
+        QCOMPARE(w.Gauge2->property("value").toDouble(), gauges[1]);
+        QCOMPARE(w.Gauge3->property("value").toDouble(), gauges[2]);
+        QCOMPARE(w.Gauge3->property("maximum").toDouble(), gauges[3]);
+        QCOMPARE(w.Wandschiene->text(), QStringLiteral("749037"));
+        QCOMPARE(w.Befestigungspunkt->text(), QString());
+        QCOMPARE(w.Feldbreite->text(), QStringLiteral("1267,5"));
+        QCOMPARE(w.Feldteilung1->text(), QStringLiteral("1232,5"));
+        // No caption of its own: the last one shows again; no picture.
+        QVERIFY(w.Label60->isVisibleTo(&w));
+        QCOMPARE(w.Label60->caption(), QStringLiteral("Breite 119mm, Höhe 105mm"));
+        QVERIFY(w.Image1->picture().isNull());
+        // Without a profile height the outer length is the rafter length.
+        QCOMPARE(kova::toNumber(w.traegerlaengeaussen->text()), kova::toNumber(w.traegerlaenge->text()));
+        QCOMPARE(kova::lastUntrappedError(), QString());
+    }
+
     // The column-head options follow the height group of the rafter and the
     // insulated column type.
     void columnHeadOptions_data()
