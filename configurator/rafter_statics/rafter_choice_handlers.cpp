@@ -232,10 +232,6 @@ void fieldDivision(Aufmass_Kova_1 &w, const RafterSection &rafter)
     in.Verglaso = w.Verglaso->text();
     const RafterFieldDivision division = rafterFieldDivision(in);
 
-    // The clear width is set before the field width is written: the change
-    // handler of the field width may rebuild the glazing list.
-    if (division.lichteFeldbreite)
-        w.Werte.lichteFeldbreite = *division.lichteFeldbreite;
     if (division.Feldbreite)
         w.Feldbreite->setText(*division.Feldbreite);
     if (division.Feldteilung1.text)
@@ -244,6 +240,10 @@ void fieldDivision(Aufmass_Kova_1 &w, const RafterSection &rafter)
     if (division.Feldteilung2.text)
         w.Feldteilung2->setText(*division.Feldteilung2.text);
     w.Feldteilung2->setVisible(division.Feldteilung2.visible);
+    // Set after the boxes, whose change handlers may rerun the statics: the
+    // clear width is the one of this choice.
+    if (division.lichteFeldbreite)
+        w.Werte.lichteFeldbreite = *division.lichteFeldbreite;
 }
 
 void sideColumnAndWallRail(Aufmass_Kova_1 &w, const QString &rafterItem, const RafterSection *rafter)

@@ -173,23 +173,36 @@ private slots:
         QCOMPARE(w.Werte.GewichtTraeger, 0.22649f);
     }
 
-    // Every rafter the project offers can be picked; none ends the choice
-    // half-way or shows an error.
+    // Every rafter the project offers can be picked, whatever the gutter;
+    // none ends the choice half-way or shows an error.
+    void everyOfferedRafter_data()
+    {
+        QTest::addColumn<QString>("gutter");
+        for (const char *gutter : {"749545", "749545 m.V. IPE", "777804 m.V. 20mm", "777865", "777839 m.V. 100 x 30",
+                                   "777840 m.V. 5mm", "Eltrun"})
+            QTest::newRow(gutter) << QString::fromLatin1(gutter);
+    }
     void everyOfferedRafter()
     {
+        QFETCH(QString, gutter);
         ConfiguratorFixture f;
-        Aufmass_Kova_1 &w = typeProject(f);
+        Aufmass_Kova_1 &w = typeProject(f, gutter);
         const QStringList offered = w.Combo7->items();
         QVERIFY(!offered.isEmpty());
+        const bool eltrun = gutter == QStringLiteral("Eltrun");
         for (const QString &rafter : offered) {
             f.dialogs->clearCalls();
             pickRafter(w, rafter);
             QCOMPARE(kova::lastUntrappedError(), QString());
             QCOMPARE(f.dialogs->beeps(), 0);
             QCOMPARE(w.Traeger->text(), rafter);
-            QVERIFY2(!w.Stuetzweite->text().isEmpty(), qPrintable(rafter));
-            QVERIFY2(!w.Befestigungspunkt->text().isEmpty(), qPrintable(rafter));
+            QCOMPARE(w.Stuetzweite->text().isEmpty(), eltrun);
+            QCOMPARE(w.Befestigungspunkt->text().isEmpty(), eltrun);
+            QVERIFY(w.ansicht3d->isEnabled());
             const auto *row = kova::rafter::rafterSection(rafter);
+            QVERIFY(row);
+            if (row->picture.isEmpty())
+                continue;
             QCOMPARE(w.Label60->caption(), kova::rafter::dimensionCaption(row->family));
             QCOMPARE(w.Bildpfad, w.dataPath(row->picture.toString()));
             QVERIFY(!w.Image1->picture().isNull());
