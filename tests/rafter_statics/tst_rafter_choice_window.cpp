@@ -173,6 +173,27 @@ private slots:
         QCOMPARE(w.Werte.GewichtTraeger, 0.22649f);
     }
 
+    // The first choice after start-up rebuilds the glazing list itself, also
+    // when the field division keeps the field width; later choices do not.
+    void firstChoiceRebuildsTheGlazingList()
+    {
+        ConfiguratorFixture f;
+        Aufmass_Kova_1 &w = typeProject(f, QStringLiteral("777839"));
+        QCOMPARE(w.Feldbreite->text(), QStringLiteral("1270"));
+        const QString rafter = QStringLiteral("777861");
+        QVERIFY(chooseItem(w.Combo7, rafter));
+        // (5000 - 124 - 3 x 44) / 4 + 84 = 1270: the same field width.
+        QCOMPARE(w.Feldbreite->text(), QStringLiteral("1270"));
+        QCOMPARE(w.Combo2->text(), QString());
+
+        QVERIFY(chooseItem(w.Combo2, QStringLiteral("10 mm")));
+        QVERIFY(chooseItem(w.Combo7, rafter));
+        QCOMPARE(w.Combo2->text(), QStringLiteral("10 mm"));
+        QCOMPARE(w.Combo7->text(), rafter);
+        QCOMPARE(w.Wandschiene->text(), QStringLiteral("777864"));
+        QCOMPARE(w.Label60->caption(), QStringLiteral("Breite 80mm, H\u00F6he 85mm nach oben & 83,5mm nach unten"));
+    }
+
     // Every rafter the project offers can be picked, whatever the gutter;
     // none ends the choice half-way or shows an error.
     void everyOfferedRafter_data()
@@ -282,6 +303,34 @@ private slots:
         QVERIFY(w.Werte.LastWandschiene > 0);
         QVERIFY(!w.Befestigungspunkt->text().isEmpty());
         QCOMPARE(kova::lastUntrappedError(), QString());
+    }
+
+    // The rafters of the 142 series offer both column heads, take 777525
+    // and name the series, at every choice and with any column type.
+    void seriesRafterOffersBothHeads()
+    {
+        ConfiguratorFixture f;
+        Aufmass_Kova_1 &w = typeProject(f, QStringLiteral("777840"));
+        QVERIFY(chooseItem(w.ComboStuetze, QStringLiteral("Stahlrohr 60/60/4")));
+        const QString rafter = QStringLiteral("780817");
+        for (int choice = 0; choice < 2; ++choice) {
+            f.dialogs->clearCalls();
+            pickRafter(w, rafter);
+            const QList<DialogCall> boxes = f.dialogs->messages();
+            QCOMPARE(boxes.size(), 1);
+            QCOMPARE(boxes.at(0).text, QStringLiteral("Die Serie Dorva wurde gew\u00E4hlt!"));
+            QCOMPARE(boxes.at(0).shownTitle(), QString());
+            QCOMPARE(boxes.at(0).icon, kova::Icon::Warning);
+            QVERIFY(w.Frame2->isVisibleTo(&w));
+            QVERIFY(w.Option5->isEnabled());
+            QVERIFY(w.Option6->isEnabled());
+            QVERIFY(w.Option6->value());
+            QVERIFY(!w.Option5->value());
+        }
+        QCOMPARE(w.Label60->caption(), QStringLiteral("Breite 120mm, H\u00F6he 142mm"));
+        // 780817 up to 23 degrees: wall rail 747831.
+        QVERIFY(kova::toNumber(w.Neigungswinkel->text()) <= 23);
+        QCOMPARE(w.Wandschiene->text(), QStringLiteral("747831"));
     }
 
     // The gutter "Eltrun" computes no span: the spacing is emptied, the
