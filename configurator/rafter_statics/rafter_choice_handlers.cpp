@@ -188,8 +188,9 @@ void supportSpacingAndGauges(Aufmass_Kova_1 &w, bool spanComputed, bool gutterDa
 {
     Modulwerte &v = w.Werte;
     const bool eltrunGutter = w.Combo1->text() == eltrun;
+    // The span that seeds the next choice never exceeds the width.
+    v.SpannweiteRinne = cappedSpan(v.SpannweiteRinne, kova::val(w.Breite->text()));
     if (spanComputed) {
-        v.SpannweiteRinne = cappedSpan(v.SpannweiteRinne, kova::val(w.Breite->text()));
         w.Stuetzweite->setText(kova::formatSingle(v.SpannweiteRinne));
         w.Stuetzweitewert = kova::geo::single(kova::val(w.Stuetzweite->text()));
     } else {

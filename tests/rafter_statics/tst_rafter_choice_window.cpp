@@ -260,6 +260,30 @@ private slots:
         QCOMPARE(kova::lastUntrappedError(), QString());
     }
 
+    // A failure inside the choice never ends it in silence: the common error
+    // report names it, what was done stays, nothing after it runs.
+    void failureGivesTheCommonErrorReport()
+    {
+        ConfiguratorFixture f;
+        Aufmass_Kova_1 &w = typeProject(f);
+        // A pitch box that cannot be read, as no input of the window leaves it.
+        w.Neigungswinkel->setText(QStringLiteral("?"));
+        QVERIFY(w.Combo7->listCount() > 0);
+        f.dialogs->clearCalls();
+        QVERIFY(chooseItem(w.Combo7, QStringLiteral("749817")));
+
+        QCOMPARE(f.dialogs->beeps(), 1);
+        const QList<DialogCall> boxes = f.dialogs->messages();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.at(0).text, w.meldung(5));
+        QCOMPARE(boxes.at(0).shownTitle(), w.meldung(46));
+        QCOMPARE(boxes.at(0).icon, kova::Icon::Critical);
+        QCOMPARE(w.Traeger->text(), QStringLiteral("749817"));
+        QCOMPARE(w.Werte.GewichtTraeger, 0.0f);
+        QCOMPARE(w.Stuetzweite->text(), QString());
+        QCOMPARE(kova::lastUntrappedError(), QString());
+    }
+
     // A gutter without section values gets no spacing and no stress from
     // another gutter's values, and one warning.
     void gutterWithoutSectionValues()
