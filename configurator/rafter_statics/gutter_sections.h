@@ -11,9 +11,10 @@ namespace kova::rafter {
 // 3 up to 30, 4 above.
 int pitchBand(double pitch);
 
-// The values of a gutter article (exact text); no value where the catalogue
-// has none (no row at all, or the gutter "Eltrun", which has a moment of
-// inertia alone).
+// The values of a gutter article (exact text) below have no value where the
+// catalogue has none: no row at all, or the gutter "Eltrun", which has a
+// moment of inertia alone.
+
 // Own weight plus the folding-wall load (kN/m), in single precision.
 std::optional<float> gutterWeight(const QString &gutter, float foldingWallLoad);
 // Moment of inertia (cm4) at the roof pitch in degrees.
