@@ -260,6 +260,47 @@ private slots:
         QCOMPARE(kova::lastUntrappedError(), QString());
     }
 
+    // With the cantilever the gutter carries the load depth of total depth +
+    // depth / 2 - depth, and the outer length starts from the total length.
+    void cantilever()
+    {
+        ConfiguratorFixture f;
+        Aufmass_Kova_1 &w = typeProject(f);
+        click(w.Krag);
+        QCOMPARE(w.Krag->value(), 1);
+        typeInto(w.Tiefegesamt, QStringLiteral("3600"));
+        // The cantilever offers its own gutter list: the gutter and the
+        // inputs it cleared are chosen again.
+        QVERIFY(chooseItem(w.Combo1, QStringLiteral("749545")));
+        for (auto [list, item] : {std::pair{w.Combo6, "2001 - 2500 mm"}, std::pair{w.Combo3, "Schneelastzone 2"},
+                                  std::pair{w.Combo5, "0 - 285 m"}, std::pair{w.Combo2, "10 mm"}}) {
+            if (list->text().isEmpty())
+                QVERIFY(chooseItem(list, QString::fromLatin1(item)));
+        }
+        const QStringList offered = w.Combo7->items();
+        QVERIFY(!offered.isEmpty());
+        f.dialogs->clearCalls();
+        QVERIFY(chooseItem(w.Combo7, offered.first()));
+        QCOMPARE(f.dialogs->beeps(), 0);
+        QCOMPARE(kova::lastUntrappedError(), QString());
+
+        // The first pass starts from nothing: (0.25 + snow) x 2100 / 1000 with
+        // the gutter weight over the span and no rafter on it below.
+        const double area = (10 * 0.025 + double(w.Werte.SchneelastRinne)) * 2100 / 1000;
+        QVERIFY(w.Werte.LastRinne > area);
+        QVERIFY(w.Werte.LastRinne < area + 0.5);
+        QVERIFY(!w.Stuetzweite->text().isEmpty());
+        const auto *row = kova::rafter::rafterSection(offered.first());
+        const double pitch = kova::toNumber(w.Neigungswinkel->text());
+        QCOMPARE(w.traegerlaengeaussen->text(),
+                 kova::formatDouble(kova::toNumber(w.Traegerlaengegesamt->text()) +
+                                    row->heightGroup * std::tan(pitch * 3.1415 / 180)));
+        // The wall rail carries the rafters and the load depth.
+        const double rail = kova::toNumber(w.traegerlaenge->text()) * 3 * 0.001 * double(w.Werte.GewichtTraeger) / 2 +
+                            (10 * 0.025 + double(w.Werte.SchneelastWand)) * 2100 / 1000;
+        QVERIFY(std::abs(w.Werte.LastWandschiene - rail) < 1e-5);
+    }
+
     // A failure inside the choice never ends it in silence: the common error
     // report names it, what was done stays, nothing after it runs.
     void failureGivesTheCommonErrorReport()
