@@ -243,9 +243,6 @@ public:
     void Stuetzenkorvel();
     float Lasttiefe = 0;        // mm, the depth that loaded the last checked column
     float Fusskonsolenwert = 0; // foot-bracket screw value, 0 until computed
-    // mm, the support spacing as the last rafter choice set it; the spacing
-    // may only be lowered below it. 0 until a rafter is chosen.
-    float Stuetzweitewert = 0;
     // The column heads form a group of their own beside the beam seat.
     kova::OptionGroup *columnHeadOptions = nullptr;
 
