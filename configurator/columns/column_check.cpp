@@ -146,11 +146,11 @@ ColumnGauge stressGauge(const MaterialGroupRow &g, const ColumnCheckResult &r, b
     else
         gauge.value = s1 > s2 ? s1 : s2;
     if (s1 >= g.limit || s2 >= g.limit || beyondTable)
-        gauge.colour = GaugeColour::LightRed;
+        gauge.colour = GaugeColour::Red;
     else if (s1 > g.warningLevel || s2 > g.warningLevel)
         gauge.colour = GaugeColour::Yellow;
     else
-        gauge.colour = GaugeColour::LightGreen;
+        gauge.colour = GaugeColour::Green;
     return gauge;
 }
 
@@ -178,7 +178,7 @@ void runSteps(const ColumnMember &m, const MaterialGroupRow &g, const ColumnChec
         switch (m.slendernessEnd) {
         case SlendernessEnd::Stop:
             // The column fails for slenderness alone; its stresses stay with it.
-            r.gauge = {slenderGaugeMaximum, slenderGaugeValue, GaugeColour::LightRed};
+            r.gauge = {slenderGaugeMaximum, slenderGaugeValue, GaugeColour::Red};
             if (m.slendernessText)
                 r.boxes.append({failureText(*m.slendernessText, in), slendernessTitle, true, kova::Icon::Critical});
             return;
@@ -208,19 +208,6 @@ void runSteps(const ColumnMember &m, const MaterialGroupRow &g, const ColumnChec
 }
 
 } // namespace
-
-QColor gaugeColour(GaugeColour colour)
-{
-    switch (colour) {
-    case GaugeColour::LightGreen:
-        return QColor(0, 255, 0);
-    case GaugeColour::Yellow:
-        return QColor(255, 255, 0);
-    case GaugeColour::LightRed:
-        return QColor(255, 0, 0);
-    }
-    return {};
-}
 
 ColumnCheckResult checkColumn(const ColumnCheckInput &in)
 {
@@ -254,7 +241,7 @@ ColumnCheckResult checkColumn(const ColumnCheckInput &in)
         none.limitMarkTwips = r.limitMarkTwips;
         none.Stuetzenbreite = size.width;
         none.Stuetzentiefe = size.depth;
-        none.gauge = {g.gaugeMaximum, 0, GaugeColour::LightGreen};
+        none.gauge = {g.gaugeMaximum, 0, GaugeColour::Green};
         return none;
     }
     return r;

@@ -3,19 +3,17 @@
 // force on one column, its moment and slenderness, the buckling factor ω, the
 // stresses σ1 = M/W + N/A and σ2 = ω·N/A + 0.9·M/W, the column gauge and the
 // boxes of a column that does not hold.
-#include <QColor>
 #include <QList>
 #include <QString>
 #include <optional>
 
 #include "common/dialogs.h"
 #include "configurator/columns/column_types.h"
+#include "configurator/rafter_statics/gauge_colours.h"
 
 namespace kova::columns {
 
-// The colours of the utilisation gauges.
-enum class GaugeColour { LightGreen, Yellow, LightRed };
-QColor gaugeColour(GaugeColour colour);
+using kova::rafter::GaugeColour;
 
 struct ColumnCheckInput {
     QString column;     // `ComboStütze`, a text of the column-type table
@@ -44,7 +42,7 @@ struct ColumnCheckInput {
 struct ColumnGauge {
     double maximum = 0;
     float value = 0;
-    GaugeColour colour = GaugeColour::LightGreen;
+    GaugeColour colour = GaugeColour::Green;
 };
 
 struct ColumnBox {

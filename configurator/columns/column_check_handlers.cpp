@@ -56,7 +56,7 @@ void show(Aufmass_Kova_1 &w, const ColumnCheckResult &r)
     w.setLimitMarkTwips(r.limitMarkTwips);
     w.Gauge4->setMaximum(r.gauge.maximum);
     w.Gauge4->setValue(r.gauge.value);
-    w.Gauge4->setColor(gaugeColour(r.gauge.colour));
+    w.Gauge4->setColor(kova::rafter::gaugeColor(r.gauge.colour));
     if (r.seitlichestuetzen)
         w.seitlichestuetzen->setText(*r.seitlichestuetzen);
 }

@@ -4,12 +4,16 @@
 #include "common/numbers.h"
 #include "configurator/columns/support_spacing.h"
 #include "configurator/frame/aufmass_kova_1.h"
+#include "configurator/rafter_statics/support_spacing.h"
 
 using namespace kova::columns;
 
 namespace {
 
 constexpr int enterKey = 13;
+// The gutter-stress gauge: a scale of 150 N/mm², a stress above 149 shows 149.
+constexpr double gutterGaugeMaximum = 150;
+constexpr double gutterGaugeCap = 149;
 
 const QString gutterTitle = QStringLiteral("Rinnenprofil");
 const QString gutterOverstressed = QStringLiteral(
@@ -31,7 +35,7 @@ void Aufmass_Kova_1::Stuetzweite_KeyPress(int &KeyAscii)
         return;
     KeyAscii = 0;
     // Before a rafter is chosen the gutter has no section: nothing to show.
-    if (Werte.WxRinne == 0)
+    if (!(Werte.WxRinne > 0))
         return;
 
     // The spacing may only be lowered below the one the rafter choice set;
@@ -43,10 +47,12 @@ void Aufmass_Kova_1::Stuetzweite_KeyPress(int &KeyAscii)
         Stuetzweite->setFocus();
     }
 
-    if (const auto gauge = gutterStressGauge(Werte.LastRinne, Werte.WxRinne, kova::val(Stuetzweite->text()))) {
-        Gauge2->setMaximum(gauge->maximum);
-        Gauge2->setValue(gauge->value);
-        Gauge2->setColor(gaugeColour(gauge->colour));
+    const auto gauge =
+        kova::rafter::gutterStressGauge(Werte.LastRinne, kova::val(Stuetzweite->text()), Werte.WxRinne);
+    if (gauge) {
+        Gauge2->setMaximum(gutterGaugeMaximum);
+        Gauge2->setValue(gauge->stress > gutterGaugeCap ? gutterGaugeCap : gauge->stress);
+        Gauge2->setColor(kova::rafter::gaugeColor(gauge->colour));
         if (gauge->overstressed)
             kova::dialogs().messageBox({gutterOverstressed, gutterTitle, kova::Buttons::Ok, kova::Icon::Warning, 0});
     }

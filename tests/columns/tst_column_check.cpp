@@ -110,20 +110,20 @@ private slots:
         // front one (spacing times height).
         QTest::newRow("aluminium, side wind") << project(QStringLiteral("Alurohr 100/100/4")) << 3.9000001f
                                               << 0.660000026f << 0.515625f << 95 << 3.055f << 1.34494519f
-                                              << 1.75761867f << GaugeColour::LightGreen;
+                                              << 1.75761867f << GaugeColour::Green;
         // Insulated columns take the front wind only.
         QTest::newRow("insulated, front wind only")
             << project(QString::fromUtf8("isolierte Stütze mV3")) << 3.9000001f << 0.400000006f << 0.3125f << 88
-            << 2.62f << 0.718485832f << 1.02476573f << GaugeColour::LightGreen;
+            << 2.62f << 0.718485832f << 1.02476573f << GaugeColour::Green;
         // Without the connection to the house the 749120 column takes twice the wind.
         QTest::newRow("749120 without house connection")
             << project(QString::fromUtf8("Alustütze 749120")) << 3.9000001f << 1.32000005f << 1.03125f << 95
-            << 3.055f << 2.43598413f << 2.73955369f << GaugeColour::LightGreen;
+            << 3.055f << 2.43598413f << 2.73955369f << GaugeColour::Green;
         ColumnCheckInput connected = project(QString::fromUtf8("Alustütze 749120"));
         connected.Hausanschluss = true;
         QTest::newRow("749120 with house connection") << connected << 3.9000001f << 0.660000026f << 0.515625f << 95
                                                       << 3.055f << 1.34494519f << 1.75761867f
-                                                      << GaugeColour::LightGreen;
+                                                      << GaugeColour::Green;
         // Spacing equal to the width: the gutter line load over the width;
         // the front wind term decides. σ2 lies in the warning band of St 37.
         ColumnCheckInput front = gutterLoadOnly(QStringLiteral("Stahlrohr 60/60/4"), 1.5f, QStringLiteral("3000"));
@@ -208,23 +208,23 @@ private slots:
         const QString st52Fails = critical(notWith("Stütze 70/70/5"));
         using C = GaugeColour;
 
-        QTest::newRow("aluminium at the warning level") << alu << 93.5999985f << 9.0f << 20.0 << 9.0f << C::LightGreen << "" << 7815;
+        QTest::newRow("aluminium at the warning level") << alu << 93.5999985f << 9.0f << 20.0 << 9.0f << C::Green << "" << 7815;
         QTest::newRow("aluminium above the warning level") << alu << 93.7040024f << 9.01000023f << 20.0 << 9.01000023f << C::Yellow << "" << 7815;
         QTest::newRow("aluminium below the limit") << alu << 103.895996f << 9.98999977f << 20.0 << 9.98999977f << C::Yellow << "" << 7815;
-        QTest::newRow("aluminium at the limit") << alu << 104.0f << 10.0f << 20.0 << 10.0f << C::LightRed << aluFails << 7815;
-        QTest::newRow("aluminium at the scale") << alu << 208.0f << 20.0f << 20.0 << 20.0f << C::LightRed << aluFails << 7815;
-        QTest::newRow("aluminium beyond the scale") << alu << 208.104004f << 20.0100002f << 20.0 << 19.9f << C::LightRed << aluFails << 7815;
-        QTest::newRow("St 37 at the warning level") << st37 << 99.4153824f << 14.4f << 20.0 << 14.4f << C::LightGreen << "" << 8800;
+        QTest::newRow("aluminium at the limit") << alu << 104.0f << 10.0f << 20.0 << 10.0f << C::Red << aluFails << 7815;
+        QTest::newRow("aluminium at the scale") << alu << 208.0f << 20.0f << 20.0 << 20.0f << C::Red << aluFails << 7815;
+        QTest::newRow("aluminium beyond the scale") << alu << 208.104004f << 20.0100002f << 20.0 << 19.9f << C::Red << aluFails << 7815;
+        QTest::newRow("St 37 at the warning level") << st37 << 99.4153824f << 14.4f << 20.0 << 14.4f << C::Green << "" << 8800;
         QTest::newRow("St 37 above the warning level") << st37 << 99.4844284f << 14.4099998f << 20.0 << 14.4099998f << C::Yellow << "" << 8800;
         QTest::newRow("St 37 below the limit") << st37 << 110.392502f << 15.9899998f << 20.0 << 15.9899998f << C::Yellow << "" << 8800;
-        QTest::newRow("St 37 at the limit") << st37 << 110.46154f << 16.0f << 20.0 << 16.0f << C::LightRed << st37Fails << 8800;
-        QTest::newRow("St 37 beyond the scale") << st37 << 138.145966f << 20.0100002f << 20.0 << 19.9f << C::LightRed << st37Fails << 8800;
-        QTest::newRow("St 52 at the warning level") << st52 << 260.8302f << 21.6000004f << 30.0 << 21.6000004f << C::LightGreen << "" << 8800;
+        QTest::newRow("St 37 at the limit") << st37 << 110.46154f << 16.0f << 20.0 << 16.0f << C::Red << st37Fails << 8800;
+        QTest::newRow("St 37 beyond the scale") << st37 << 138.145966f << 20.0100002f << 20.0 << 19.9f << C::Red << st37Fails << 8800;
+        QTest::newRow("St 52 at the warning level") << st52 << 260.8302f << 21.6000004f << 30.0 << 21.6000004f << C::Green << "" << 8800;
         QTest::newRow("St 52 above the warning level") << st52 << 260.950958f << 21.6100006f << 30.0 << 21.6100006f << C::Yellow << "" << 8800;
         QTest::newRow("St 52 below the limit") << st52 << 289.690582f << 23.9899998f << 30.0 << 23.9899998f << C::Yellow << "" << 8800;
-        QTest::newRow("St 52 at the limit") << st52 << 289.81134f << 24.0f << 30.0 << 24.0f << C::LightRed << st52Fails << 8800;
-        QTest::newRow("St 52 at the scale") << st52 << 362.26416f << 30.0f << 30.0 << 30.0f << C::LightRed << st52Fails << 8800;
-        QTest::newRow("St 52 beyond the scale") << st52 << 362.384918f << 30.0100002f << 30.0 << 29.9f << C::LightRed << st52Fails << 8800;
+        QTest::newRow("St 52 at the limit") << st52 << 289.81134f << 24.0f << 30.0 << 24.0f << C::Red << st52Fails << 8800;
+        QTest::newRow("St 52 at the scale") << st52 << 362.26416f << 30.0f << 30.0 << 30.0f << C::Red << st52Fails << 8800;
+        QTest::newRow("St 52 beyond the scale") << st52 << 362.384918f << 30.0100002f << 30.0 << 29.9f << C::Red << st52Fails << 8800;
     }
     void groupLimits()
     {
@@ -268,29 +268,29 @@ private slots:
         const float alu251 = float(251.0 * 251 / 2953.4);
         const QString notice = QStringLiteral("lambda > 250!|<none>|%1").arg(int(kova::Icon::None));
         // Line loads giving N / A = 0.1 kN/cm², so σ2 = ω / 10.
-        QTest::newRow("aluminium at 250") << "Alurohr 70/70/4" << "4485" << false << 250 << 21.16f << "" << C::LightGreen << 2.11599994f << 70.0f << 70.0f;
+        QTest::newRow("aluminium at 250") << "Alurohr 70/70/4" << "4485" << false << 250 << 21.16f << "" << C::Green << 2.11599994f << 70.0f << 70.0f;
         QTest::newRow("aluminium at 251 stops") << "Alurohr 70/70/4" << "4503" << false << 251 << alu251
-                                                << critical(meldung27, slenderness) << C::LightRed << 19.9f << 70.0f << 70.0f;
-        QTest::newRow("St 37 at 239") << "Stahlrohr 60/60/4" << "3635" << false << 239 << 9.65f << "" << C::LightGreen << 0.964999974f << 60.0f << 60.0f;
+                                                << critical(meldung27, slenderness) << C::Red << 19.9f << 70.0f << 70.0f;
+        QTest::newRow("St 37 at 239") << "Stahlrohr 60/60/4" << "3635" << false << 239 << 9.65f << "" << C::Green << 0.964999974f << 60.0f << 60.0f;
         QTest::newRow("St 37 at 240 warns and goes on")
             << "Stahlrohr 60/60/4" << "3650" << false << 240 << 9.73f
-            << critical(notWith("Stütze 60/60/4"), slenderness) << C::LightRed << 0.972999990f << 60.0f << 60.0f;
+            << critical(notWith("Stütze 60/60/4"), slenderness) << C::Red << 0.972999990f << 60.0f << 60.0f;
         QTest::newRow("60/60/3 für Alust. at 240 falls back to 60 × 60")
             << QString::fromUtf8("Stahlrohr 60/60/3 für Alust.") << "3650" << false << 240 << 9.73f
-            << critical(notWith("Stütze 60/60/4"), slenderness) << C::LightRed << 0.972999990f << 60.0f << 60.0f;
+            << critical(notWith("Stütze 60/60/4"), slenderness) << C::Red << 0.972999990f << 60.0f << 60.0f;
         QTest::newRow("St 52 at 240 keeps its size")
             << QString::fromUtf8("Stahlrohr 70/70/5 für 80erAlust.") << "4234" << false << 240 << 14.59f
-            << critical(notWith("Stütze 70/70/5"), slenderness) << C::LightRed << 1.45899999f << 80.0f << 80.0f;
-        QTest::newRow("insulated at 250") << QString::fromUtf8("isolierte Stütze") << "6160" << true << 250 << 21.16f << "" << C::LightGreen << 2.11600018f << 75.0f << 110.0f;
+            << critical(notWith("Stütze 70/70/5"), slenderness) << C::Red << 1.45899999f << 80.0f << 80.0f;
+        QTest::newRow("insulated at 250") << QString::fromUtf8("isolierte Stütze") << "6160" << true << 250 << 21.16f << "" << C::Green << 2.11600018f << 75.0f << 110.0f;
         QTest::newRow("insulated at 251 notices and goes on")
-            << QString::fromUtf8("isolierte Stütze") << "6185" << true << 251 << alu251 << notice << C::LightRed
+            << QString::fromUtf8("isolierte Stütze") << "6185" << true << 251 << alu251 << notice << C::Red
             << 2.1331687f << 75.0f << 110.0f;
         QTest::newRow("insulated mV4 S355 at 240 falls back to 777505's depth")
             << QString::fromUtf8("isolierte Stütze mV4 S355") << "3650" << true << 240 << 14.59f
-            << critical(notWith("Iso-Stütze mV4"), slenderness) << C::LightRed << 1.45899999f << 75.0f << 100.0f;
+            << critical(notWith("Iso-Stütze mV4"), slenderness) << C::Red << 1.45899999f << 75.0f << 100.0f;
         QTest::newRow("λ beyond its whole number is clamped")
             << "Alurohr 70/70/4" << "99999999999" << false << 32767 << float(32767.0 * 32767 / 2953.4)
-            << critical(meldung27, slenderness) << C::LightRed << 19.9f << 70.0f << 70.0f;
+            << critical(meldung27, slenderness) << C::Red << 19.9f << 70.0f << 70.0f;
     }
     void slendernessEnd()
     {
@@ -388,7 +388,7 @@ private slots:
         QCOMPARE(passed.caption, caption);
         QCOMPARE(passed.limitMarkTwips, mark);
         QCOMPARE(passed.gauge.maximum, maximum);
-        QCOMPARE(passed.gauge.colour, GaugeColour::LightGreen);
+        QCOMPARE(passed.gauge.colour, GaugeColour::Green);
         QCOMPARE(QSizeF(passed.Stuetzenbreite, passed.Stuetzentiefe), size);
         QVERIFY(passed.boxes.isEmpty());
 
@@ -396,7 +396,7 @@ private slots:
         fails.LastRinne = 1000;
         const ColumnCheckResult failed = checkColumn(fails);
         QCOMPARE(failed.caption, caption);
-        QCOMPARE(failed.gauge.colour, GaugeColour::LightRed);
+        QCOMPARE(failed.gauge.colour, GaugeColour::Red);
         QCOMPARE(boxesText(failed.boxes), failure);
         QCOMPARE(QSizeF(failed.Stuetzenbreite, failed.Stuetzentiefe), sizeAfterFailure);
     }
