@@ -6,7 +6,8 @@
 namespace kova::columns {
 
 // The spacing text capped at the width: the width's lenient value as text
-// when the spacing's lenient value is greater; none when it may stay.
+// when the spacing's lenient value is greater; none when it may stay or
+// either text holds a number beyond any double.
 std::optional<QString> spacingCappedAtWidth(const QString &spacing, const QString &width);
 
 } // namespace kova::columns

@@ -277,6 +277,12 @@ private slots:
         QCOMPARE(w.Stuetzweite->text(), QStringLiteral("5000"));
         w.Stuetzweite->setText(QStringLiteral("7300"));
         QCOMPARE(w.Stuetzweite->text(), QStringLiteral("5000"));
+        // A stored spacing beyond any number stays as it is, without an error.
+        kova::clearLastUntrappedError();
+        const QString beyond(400, u'9');
+        w.Stuetzweite->setText(beyond);
+        QCOMPARE(w.Stuetzweite->text(), beyond);
+        QCOMPARE(kova::lastUntrappedError(), QString());
     }
 
     // Enter in the spacing shows the gutter stress q · s² / 8000 / W for it
