@@ -278,6 +278,10 @@ private slots:
         QTest::newRow("60/60/3 für Alust. at 240 falls back to 60 × 60")
             << QString::fromUtf8("Stahlrohr 60/60/3 für Alust.") << "3650" << false << 240 << 9.73f
             << critical(notWith("Stütze 60/60/4"), slenderness) << C::Red << 0.972999990f << 60.0f << 60.0f;
+        // Its slenderness text differs from its stress text by the full stop.
+        QTest::newRow("60/60/4 für 749870 at 240")
+            << QString::fromUtf8("Stahlrohr 60/60/4 für 749870") << "3775" << false << 240 << 9.73f
+            << critical(notWith("Verst. 60/60/4"), slenderness) << C::Red << 0.97299993f << 80.0f << 130.0f;
         QTest::newRow("St 52 at 240 keeps its size")
             << QString::fromUtf8("Stahlrohr 70/70/5 für 80erAlust.") << "4234" << false << 240 << 14.59f
             << critical(notWith("Stütze 70/70/5"), slenderness) << C::Red << 1.45899999f << 80.0f << 80.0f;
