@@ -250,4 +250,7 @@ private:
     void reportRecordFailure(RecordAction action, const RecordStoreError &error) const;
     RecordBinding m_datensaetze{*this};
     bool m_activatedOnce = false;
+    // True while the new-project reset moves the focus: the boxes it empties
+    // are not checked as if the user had left them.
+    bool m_resetMovesFocus = false;
 };
