@@ -9,6 +9,7 @@
 #include <QWindow>
 #include <QWidget>
 #include <algorithm>
+#include <functional>
 
 namespace kova {
 
@@ -31,10 +32,12 @@ bool isFramed(const QWidget *window)
     return window->isVisible() && window->frameGeometry() != window->geometry();
 }
 
-// Fits the window again once it is shown and framed by the desktop.
+// Fits the window again right after its first show, with the sizes of its
+// polished and laid-out controls and the frame the desktop gave it.
 class RefitOnShow : public QObject {
 public:
-    RefitOnShow(QWidget *window, QSize natural) : QObject(window), m_window(window), m_natural(natural)
+    RefitOnShow(QWidget *window, std::function<QSize()> natural)
+        : QObject(window), m_window(window), m_natural(std::move(natural))
     {
         window->installEventFilter(this);
     }
@@ -44,10 +47,9 @@ protected:
     {
         if (watched == m_window && event->type() == QEvent::Show) {
             m_window->removeEventFilter(this);
-            // The frame is known once the show has been handled.
             QTimer::singleShot(0, this, [this] {
-                if (m_window && isFramed(m_window))
-                    fitAndCentreOnScreen(m_window, m_natural.boundedTo(m_window->size()));
+                if (m_window)
+                    fitAndCentreOnScreenArea(m_window, m_natural(), availableAreaFor(m_window));
                 deleteLater();
             });
         }
@@ -56,7 +58,7 @@ protected:
 
 private:
     QPointer<QWidget> m_window;
-    QSize m_natural;
+    std::function<QSize()> m_natural;
 };
 
 } // namespace
@@ -99,9 +101,15 @@ void centreOnScreen(QWidget *window)
     window->move(left, top); // move() places the frame's top-left corner
 }
 
-void fitAndCentreOnScreen(QWidget *window, QSize natural)
+void fitAndCentreOnScreen(QWidget *window, const std::function<QSize()> &natural)
 {
-    const QRect area = availableAreaFor(window);
+    fitAndCentreOnScreenArea(window, natural(), availableAreaFor(window));
+    if (!window->isVisible())
+        new RefitOnShow(window, natural);
+}
+
+void fitAndCentreOnScreenArea(QWidget *window, QSize natural, const QRect &area)
+{
     if (area.isEmpty()) {
         window->resize(natural);
         return;
@@ -110,8 +118,6 @@ void fitAndCentreOnScreen(QWidget *window, QSize natural)
     const QRect client = placementIn(area, natural, frame);
     window->resize(client.size());
     window->move(client.topLeft() - QPoint(frame.left(), frame.top()));
-    if (!isFramed(window))
-        new RefitOnShow(window, natural);
 }
 
 } // namespace kova

@@ -5,6 +5,7 @@
 #include <QMargins>
 #include <QRect>
 #include <QSize>
+#include <functional>
 
 class QScreen;
 class QWidget;
@@ -30,10 +31,14 @@ QRect placementIn(const QRect &area, QSize client, const QMargins &frame);
 // or left of the area.
 void centreOnScreen(QWidget *window);
 
-// Gives the window the client size `natural` (or the largest that fits the
-// free area with its frame) and centres it there. When the window is not yet
-// framed, it is fitted once more right after it is first shown, with the
-// frame the desktop gave it.
-void fitAndCentreOnScreen(QWidget *window, QSize natural);
+// Gives the window the client size `natural()` (or the largest that fits the
+// free area with its frame) and centres it there. A window not yet shown is
+// fitted once more right after its first show, when its controls have their
+// final sizes and the desktop has framed it.
+void fitAndCentreOnScreen(QWidget *window, const std::function<QSize()> &natural);
+
+// Gives the window the client size `natural`, or the largest that fits `area`
+// with its frame, and centres it in `area`.
+void fitAndCentreOnScreenArea(QWidget *window, QSize natural, const QRect &area);
 
 } // namespace kova

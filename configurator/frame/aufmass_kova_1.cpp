@@ -90,7 +90,7 @@ void Aufmass_Kova_1::Form_Load()
     Datum->setText(kova::formatShortDate(QDate::currentDate()));
     // The window opens at its layout's natural size, within the screen's free
     // area with its frame, centred there.
-    kova::fitAndCentreOnScreen(this, naturalWindowSize(this));
+    kova::fitAndCentreOnScreen(this, [this] { return naturalWindowSize(this); });
     Basispfad = kova::dataFolderOf(m_programFolder).value_or(QString());
     Datenbankdatei = dataPath(QStringLiteral("1Kunden.db"));
     Dialogordner = Basispfad;

@@ -788,6 +788,8 @@ void MainWindowControls::buildControls(QMainWindow *window)
 
 QSize MainWindowControls::naturalWindowSize(const QMainWindow *window) const
 {
+    // Sizes count once the style has polished every control, as at the first show.
+    const_cast<QMainWindow *>(window)->ensurePolished();
     const QSize formSize = formWidget->sizeHint();
     const int menuHeight = window->menuBar() ? window->menuBar()->sizeHint().height() : 0;
     return {formSize.width(), formSize.height() + menuHeight};
