@@ -513,9 +513,14 @@ void MainWindowControls::buildControls(QMainWindow *window)
         gauge->setMaximum(gauge == Gauge4 ? 20 : 150);
         gauge->setColor(QColor(0, 255, 0));
     }
-    Line5->setFrameShape(QFrame::VLine);
-    Line5->setLineWidth(2);
+    // The limit mark: a solid dark tick across the bar, standing out above and
+    // below the gauge's trough.
+    Line5->setFrameShape(QFrame::NoFrame);
     Line5->setFixedWidth(3);
+    Line5->setAutoFillBackground(true);
+    QPalette markColour = Line5->palette();
+    markColour.setColor(QPalette::Window, QColor(40, 40, 40));
+    Line5->setPalette(markColour);
     Line5->setProperty(limitMarkProperty, storedLimitMarkTwips);
     new LimitMarkKeeper(Gauge4, Line5);
     // The picture area shows its picture on the window's background; while it
