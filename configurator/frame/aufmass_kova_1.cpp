@@ -112,9 +112,10 @@ void Aufmass_Kova_1::applyLanguage(Language language)
 {
     if (language != Language::Dutch)
         setWindowTitle(storedWindowCaption());
+    const NamedControls controls(this);
     for (const CaptionRow &row : captionRows()) {
         if (const auto caption = captionIn(row, language))
-            setCaptionOf(this, QString::fromUtf16(row.control), *caption);
+            setCaptionOf(controls.find(QString::fromUtf16(row.control)), *caption);
     }
     Datensatztabelle = recordTableOf(language);
     if (language != Language::Dutch)

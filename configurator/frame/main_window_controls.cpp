@@ -515,11 +515,12 @@ void MainWindowControls::buildControls(QMainWindow *window)
     }
     // The limit mark: a solid dark tick across the bar, standing out above and
     // below the gauge's trough.
-    Line5->setFrameShape(QFrame::NoFrame);
+    Line5->setFrameShape(QFrame::VLine);
+    Line5->setFrameShadow(QFrame::Plain);
+    Line5->setLineWidth(3);
     Line5->setFixedWidth(3);
-    Line5->setAutoFillBackground(true);
     QPalette markColour = Line5->palette();
-    markColour.setColor(QPalette::Window, QColor(40, 40, 40));
+    markColour.setColor(QPalette::WindowText, QColor(40, 40, 40));
     Line5->setPalette(markColour);
     Line5->setProperty(limitMarkProperty, storedLimitMarkTwips);
     new LimitMarkKeeper(Gauge4, Line5);

@@ -836,6 +836,11 @@ void TestMainWindowControls::limitMarkStaysOnTheBar()
     QCOMPARE(c.limitMarkTwips(), 8800);
     QVERIFY2(qAbs(share() - 0.8) < 0.02, qPrintable(QString::number(share())));
     QCOMPARE(c.Line5->height(), c.Gauge4->height());
+    // The mark is drawn as a solid dark tick across the bar, top to bottom.
+    c.Gauge4->setValue(19);
+    const QImage drawn = c.Gauge4->grab().toImage();
+    for (int y : {1, drawn.height() / 2, drawn.height() - 2})
+        QVERIFY2(drawn.pixelColor(c.Line5->geometry().center().x(), y).value() < 80, qPrintable(QString::number(y)));
     c.setLimitMarkTwips(7815); // the aluminium limit, half the scale
     QVERIFY2(qAbs(share() - 0.507) < 0.02, qPrintable(QString::number(share())));
     b.window.resize(1100, 800);
