@@ -225,6 +225,7 @@ private slots:
     void keyPress();
     void controlKeysReachTheFilter_data();
     void controlKeysReachTheFilter();
+    void programWriteShowsTheStart();
     void lockedBox_data();
     void lockedBox();
 
@@ -788,6 +789,24 @@ void TstControlLayer::controlKeysReachTheFilter()
     QCOMPARE(seen.first(), code);
     QTEST(box->text(), "text");
     QTEST(QGuiApplication::clipboard()->text(), "clipboard");
+}
+
+// A program write shows the start of the text in a box the user is not in;
+// in the box the user types in, the cursor stays at the end of the text.
+void TstControlLayer::programWriteShowsTheStart()
+{
+    TestWindow w;
+    auto *readOut = w.add<TextBox>(QStringLiteral("trägerlänge"));
+    auto *typed = w.add<TextBox>(QStringLiteral("Breite"));
+    readOut->setFixedWidth(40);
+    QVERIFY(showAndActivate(w.window.get()));
+    typed->setFocus();
+    readOut->setText(QStringLiteral("3127,84340963134"));
+    QCOMPARE(readOut->cursorPosition(), 0);
+    typed->setText(QStringLiteral("45"));
+    QCOMPARE(typed->cursorPosition(), 2);
+    QTest::keyClicks(typed, QStringLiteral("6"));
+    QCOMPARE(typed->text(), QStringLiteral("456"));
 }
 
 void TstControlLayer::lockedBox_data()

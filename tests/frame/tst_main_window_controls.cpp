@@ -373,6 +373,7 @@ private slots:
     void optionsOverFramesStayWhenTheFramesAreHidden();
 
     void tabOrderFollowsTheInputChain();
+    void tabOrderGoesOnInVisualOrder();
     void storedRecordPanelInShowingOrder();
 
     void layoutIsOrderlyAt1280x800();
@@ -728,6 +729,68 @@ void TestMainWindowControls::tabOrderFollowsTheInputChain()
                                     c.Combo3,  c.Combo5,  c.Combo8,       c.Combo7};
     for (int i = 0; i + 1 < chain.size(); ++i)
         QCOMPARE(chain[i]->nextInFocusChain(), chain[i + 1]);
+}
+
+// After the input chain the Tab key visits the other controls in the order
+// the window shows them: the customer row, then the columns from left to
+// right, each from top to bottom (a row from left to right), the remarks last.
+void TestMainWindowControls::tabOrderGoesOnInVisualOrder()
+{
+    Built b;
+    MainWindowControls &c = b.c;
+    b.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&b.window));
+    // What the handlers show besides the stored window.
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             c.Rinnemit, c.Option1, c.Option2, c.Rinnenzusatz, c.Rinnenzusatz1, c.Rinnenzusatz2, c.Label36,
+             c.traegerlaengeaussen, c.Faltanlage, c.Feldteilung2, c.Frame2, c.Option5, c.Option6})
+        w->show();
+    QApplication::processEvents();
+    QWidget *form = formOf(b.window);
+    const int columnsTop = c.Breite->mapTo(form, QPoint(0, 0)).y() - 10;
+    const int remarksTop = c.Bemerkung->mapTo(form, QPoint(0, 0)).y();
+    // The columns begin where their frames begin.
+    const auto frameLeft = [form](QWidget *inside) {
+        QWidget *w = inside;
+        while (w->parentWidget() != form)
+            w = w->parentWidget();
+        return w->x();
+    };
+    const int secondColumn = frameLeft(c.Combo1);
+    const int thirdColumn = frameLeft(c.Combo7);
+    // (band, column, top, left): the customer row, the columns, the remarks.
+    const auto place = [&](QWidget *w) {
+        const QPoint p = w->mapTo(form, QPoint(0, 0));
+        const int band = p.y() < columnsTop ? 0 : p.y() >= remarksTop ? 2 : 1;
+        const int column = band != 1 ? 0 : p.x() >= thirdColumn ? 2 : p.x() >= secondColumn ? 1 : 0;
+        return std::tuple{band, column, p.y() + w->height() / 2, p.x()};
+    };
+    QStringList visited;
+    QWidget *previous = nullptr;
+    for (QWidget *w = c.Combo7->nextInFocusChain(); w != c.Bauherr; w = w->nextInFocusChain()) {
+        if (!w->isVisible() || !(w->focusPolicy() & Qt::TabFocus) || !dynamic_cast<kova::Control *>(w))
+            continue;
+        if (!previous) {
+            QCOMPARE(w, static_cast<QWidget *>(c.Datum)); // the rest of the customer row first
+            visited << w->objectName();
+            previous = w;
+            continue;
+        }
+        auto [band, column, middle, left] = place(w);
+        auto [pBand, pColumn, pMiddle, pLeft] = place(previous);
+        const bool sameRow = qAbs(middle - pMiddle) < 8;
+        const bool onward = std::tuple{band, column} > std::tuple{pBand, pColumn}
+            || (std::tuple{band, column} == std::tuple{pBand, pColumn}
+                && (sameRow ? left > pLeft : middle > pMiddle));
+        QVERIFY2(onward, qPrintable(previous->objectName() + QStringLiteral(" -> ") + w->objectName()));
+        visited << w->objectName();
+        previous = w;
+        if (visited.size() > 200)
+            QFAIL("the focus chain does not come back to the first control");
+    }
+    QVERIFY2(visited.contains(QStringLiteral("Datum")) && visited.contains(QStringLiteral("Bemerkung")),
+             qPrintable(visited.join(u' ')));
+    QCOMPARE(visited.last(), QStringLiteral("Bemerkung"));
 }
 
 void TestMainWindowControls::storedRecordPanelInShowingOrder()
