@@ -782,7 +782,17 @@ void TestMainWindowControls::tabOrderGoesOnInVisualOrder()
         const bool onward = std::tuple{band, column} > std::tuple{pBand, pColumn}
             || (std::tuple{band, column} == std::tuple{pBand, pColumn}
                 && (sameRow ? left > pLeft : middle > pMiddle));
-        QVERIFY2(onward, qPrintable(previous->objectName() + QStringLiteral(" -> ") + w->objectName()));
+        QVERIFY2(onward, qPrintable(QStringLiteral("%1 (%2 %3 %4 %5) -> %6 (%7 %8 %9 %10)")
+                                        .arg(previous->objectName())
+                                        .arg(pBand)
+                                        .arg(pColumn)
+                                        .arg(pMiddle)
+                                        .arg(pLeft)
+                                        .arg(w->objectName())
+                                        .arg(band)
+                                        .arg(column)
+                                        .arg(middle)
+                                        .arg(left)));
         visited << w->objectName();
         previous = w;
         if (visited.size() > 200)
