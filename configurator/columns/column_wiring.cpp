@@ -3,12 +3,6 @@
 
 void Aufmass_Kova_1::connectColumnHandlers()
 {
-    // Choosing a column head never unselects the beam seat: the heads form a
-    // group of their own.
-    windowOptions->removeButton(Option5);
-    windowOptions->removeButton(Option6);
-    columnHeadOptions = new kova::OptionGroup(this, {Option5, Option6});
-
     ComboStuetze->onClick = [this] { ComboStuetze_Click(); };
     Option5->onClick = [this] { Option5_Click(); };
     Option6->onClick = [this] { Option6_Click(); };

@@ -247,8 +247,6 @@ public:
     void Stuetzenkorvel();
     float Lasttiefe = 0;        // mm, the depth that loaded the last checked column
     float Fusskonsolenwert = 0; // foot-bracket screw value, 0 until computed
-    // The column heads form a group of their own beside the beam seat.
-    kova::OptionGroup *columnHeadOptions = nullptr;
 
     // --- result windows, wall-anchor check, printing
 

@@ -498,7 +498,8 @@ void MainWindowControls::buildControls(QMainWindow *window)
     TxtToolTip = tooltip->box();
     Timer1 = tooltip->timer();
 
-    windowOptions = new kova::OptionGroup(window, {Option1, Option2, Option5, Option6});
+    beamSeatOptions = new kova::OptionGroup(window, {Option1, Option2});
+    columnHeadOptions = new kova::OptionGroup(window, {Option5, Option6});
     driftOptions = new kova::OptionGroup(window, {Option3, Option4, Option7});
 
     // --- stored properties beyond name, caption and list

@@ -266,9 +266,10 @@ struct MainWindowControls {
     // --- full-page background picture of the summary printout, never shown
     kova::PictureArea *Picture7 = nullptr;
 
-    // --- exclusive option groups: beam seat and column head on the window
-    // (Option1, Option2, Option5, Option6); snow drift inside Frame1
-    // (Option3, Option4, Option7)
-    kova::OptionGroup *windowOptions = nullptr;
+    // --- exclusive option groups: the beam seat (Option1, Option2) and the
+    // column head (Option5, Option6) apart, so that choosing one never
+    // unselects the other; snow drift inside Frame1 (Option3, Option4, Option7)
+    kova::OptionGroup *beamSeatOptions = nullptr;
+    kova::OptionGroup *columnHeadOptions = nullptr;
     kova::OptionGroup *driftOptions = nullptr;
 };

@@ -368,7 +368,7 @@ private slots:
     void menuItemOrder_data();
     void menuItemOrder();
 
-    void beamSeatAndColumnHeadFormOneGroup();
+    void beamSeatAndColumnHeadAreSeparateGroups();
     void driftOptionsFormTheirOwnGroupInFrame1();
     void optionsOverFramesStayWhenTheFramesAreHidden();
 
@@ -487,7 +487,8 @@ void TestMainWindowControls::membersAreTheNamedControls()
         QVERIFY2(member, name);
         QCOMPARE(member, w.findChild<QObject *>(QString::fromUtf8(name)));
     }
-    QCOMPARE(c.windowOptions->parent(), static_cast<QObject *>(&w));
+    QCOMPARE(c.beamSeatOptions->parent(), static_cast<QObject *>(&w));
+    QCOMPARE(c.columnHeadOptions->parent(), static_cast<QObject *>(&w));
 }
 
 void TestMainWindowControls::storedListItems_data()
@@ -637,33 +638,33 @@ void TestMainWindowControls::menuItemOrder()
         QVERIFY(!a->isChecked());
 }
 
-void TestMainWindowControls::beamSeatAndColumnHeadFormOneGroup()
+void TestMainWindowControls::beamSeatAndColumnHeadAreSeparateGroups()
 {
     Built b;
     MainWindowControls &c = b.c;
-    QButtonGroup *group = c.Option1->group();
-    QVERIFY(group);
-    QVERIFY(group->exclusive());
-    for (kova::OptionButton *o : {c.Option2, c.Option5, c.Option6})
-        QCOMPARE(o->group(), group);
-    QCOMPARE(group->buttons().size(), 4);
-    QCOMPARE(group, static_cast<QButtonGroup *>(c.windowOptions));
+    QButtonGroup *seat = c.Option1->group();
+    QButtonGroup *head = c.Option5->group();
+    QVERIFY(seat && head && seat != head);
+    QVERIFY(seat->exclusive() && head->exclusive());
+    QCOMPARE(c.Option2->group(), seat);
+    QCOMPARE(c.Option6->group(), head);
+    QCOMPARE(seat, static_cast<QButtonGroup *>(c.beamSeatOptions));
+    QCOMPARE(head, static_cast<QButtonGroup *>(c.columnHeadOptions));
 
     int seatClicks = 0;
     c.Option1->onClick = [&] { ++seatClicks; };
     c.Option1->setValue(true);
     QCOMPARE(seatClicks, 1);
-    // Selecting a column head unselects the beam seat, without its handler.
+    // Choosing a column head leaves the beam seat as it is.
     c.Option5->setValue(true);
-    QVERIFY(!c.Option1->value());
-    QCOMPARE(seatClicks, 1);
+    QVERIFY(c.Option1->value());
     c.Option6->setValue(true);
     QVERIFY(!c.Option5->value());
+    QVERIFY(c.Option1->value());
     c.Option2->setValue(true);
-    QVERIFY(!c.Option6->value());
-    const int selected = int(c.Option1->value()) + int(c.Option2->value()) + int(c.Option5->value())
-        + int(c.Option6->value());
-    QCOMPARE(selected, 1);
+    QVERIFY(!c.Option1->value());
+    QVERIFY(c.Option6->value());
+    QCOMPARE(seatClicks, 1);
 }
 
 void TestMainWindowControls::driftOptionsFormTheirOwnGroupInFrame1()
