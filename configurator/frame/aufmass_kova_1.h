@@ -221,6 +221,13 @@ public:
     // --- printed documents and 3-D model
 
     void connectDocumentHandlers();
+    // The 3-D view: builds the wireframe model and shows it in a window of
+    // its own beside the main window, or gives the common error report.
+    void ansicht3d_Click();
+    // Builds the model from the window's texts into `Werte.Raummodell`;
+    // false (and the model left as it was) when they make no model.
+    bool Drahtmodell_bauen();
+    QPointer<QWidget> Ansicht3DFenster; // the open 3-D view, if any
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -3,6 +3,8 @@
 // units the windows show. Single-precision values unless a type is given.
 #include <QString>
 
+#include "configurator/documents/wireframe_model.h"
+
 struct Modulwerte {
     float freieTraegerlaenge = 0;   // mm, free rafter length
     float GewichtTraeger = 0;       // kN/m, self weight of the chosen rafter, 0 until one is chosen
@@ -49,4 +51,8 @@ struct Modulwerte {
     // result windows and wall-anchor check
 
     // printed documents
+    float Glasleistenlaenge = 0;  // mm, glazing-bar length of the last summary
+    float Wandanschlussmass = 0;  // mm, wall-connection dimension of the profile sheet
+    int Etikettenzeile = 0;       // mm, top of the label line being printed
+    kova::docs::Drahtmodellwerte Raummodell; // the 3-D wireframe model of the last build
 };
