@@ -3,6 +3,7 @@
 // units the windows show. Single-precision values unless a type is given.
 #include <QString>
 
+#include "common/picture.h"
 #include "configurator/documents/wireframe_model.h"
 
 struct Modulwerte {
@@ -49,6 +50,13 @@ struct Modulwerte {
     // column checks
 
     // result windows and wall-anchor check
+    float IxSeitentraeger = 0;     // cm4, side beam of the last deflection overview
+    float GewichtSeitentraeger = 0; // kN/m, side beam of the last deflection overview
+    float Ankerlast = 0;           // kN, load on one wall anchor of the last check
+    kova::Picture Bild1;           // letterhead logos as last loaded for a printout
+    kova::Picture Bild2;
+    kova::Picture Bild3;
+    kova::Picture Bild4;
 
     // printed documents
     float Glasleistenlaenge = 0;  // mm, glazing-bar length of the last summary
