@@ -3,5 +3,10 @@
 
 void Aufmass_Kova_1::connectDocumentHandlers()
 {
+    zdrucken->onClick = [this] { zdrucken_Click(); };
+    zuPos->onClick = [this] { zuPos_Click(); };
     ansicht3d->onClick = [this] { ansicht3d_Click(); };
+    Ladecontrol->onClick = [this] { Ladecontrol_Click(); };
+    Aufmass_Etikettdrucken1->onClick = [this] { Aufmass_Etikettdrucken1_Click(); };
+    Aufmass_Etikettdrucken2->onClick = [this] { Aufmass_Etikettdrucken2_Click(); };
 }
