@@ -1,9 +1,11 @@
 // The print commands of the main window: summary, summary with the profile
 // overview sheet, loading control sheet and the two label sheets.
 #include <QDate>
+#include <QPrinter>
 
 #include "common/dialogs.h"
 #include "common/print_page.h"
+#include "common/printer.h"
 #include "configurator/documents/label_sheets.h"
 #include "configurator/documents/loading_control.h"
 #include "configurator/documents/page_items.h"
@@ -198,8 +200,16 @@ void Aufmass_Kova_1::PositionsplanProfile()
     const kova::docs::Profilblatt blatt = kova::docs::PositionsplanProfile(e);
     if (blatt.Wandanschlussmass)
         Werte.Wandanschlussmass = *blatt.Wandanschlussmass;
+    // Printed to a file, the sheet goes into a file of its own beside the
+    // summary's, never over it.
+    QPrinter &printer = kova::sharedPrinter();
+    const QString summaryFile = printer.outputFileName();
+    if (!summaryFile.isEmpty())
+        printer.setOutputFileName(kova::docs::profilblattDatei(summaryFile));
     const kova::PrintOutcome outcome = kova::docs::printOnChosenPrinter(
         [&](kova::PrintPage &page) { kova::docs::drawPageItems(page, blatt.items, Basispfad); });
+    if (!summaryFile.isEmpty())
+        printer.setOutputFileName(summaryFile);
     if (outcome == kova::PrintOutcome::Failed)
         fehlerbericht();
 }

@@ -2,6 +2,8 @@
 
 #include <QCursor>
 #include <QFile>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPrinter>
@@ -51,6 +53,13 @@ kova::PrintOutcome printOnChosenPrinter(const std::function<void(kova::PrintPage
         return kova::PrintOutcome::Failed;
     }
     return kova::PrintOutcome::Printed;
+}
+
+QString profilblattDatei(const QString &summaryFile)
+{
+    const QFileInfo info(summaryFile);
+    const QString suffix = info.suffix().isEmpty() ? QString() : u'.' + info.suffix();
+    return info.dir().filePath(info.completeBaseName() + QStringLiteral("-Profiluebersicht") + suffix);
 }
 
 } // namespace kova::docs

@@ -1,0 +1,116 @@
+#pragma once
+// A complete project in the main window for the printed documents, with the
+// results of the last recalculation set directly, and reading printed PDFs
+// back: words with their boxes and the texts printed bold.
+#include <QProcess>
+#include <QRegularExpression>
+
+#include "support/configurator_fixture.h"
+#include "support/print_pdf.h"
+
+// Customer block, dimensions, glazing, loads, gutter, rafter and column of a
+// roof 5 m wide and 3 m deep, as the window holds them after a recalculation
+// and a rafter choice. The lists are chosen first (their handlers rewrite
+// boxes), the texts are written after them, the pitch and wall rail last of
+// the geometry; the glazing, zone and pane lists stay empty, so that no
+// recalculation clears the rafter list.
+inline void chooseProjectLists(Aufmass_Kova_1 &w, const QString &gutter, const QString &rafter)
+{
+    w.Combo1->fill({QStringLiteral("749545"), QStringLiteral("749545 m.V. 8mm"), QStringLiteral("777840 m.V. 4mm"),
+                    QStringLiteral("Eltrun")});
+    w.Combo1->setListIndex(w.Combo1->items().indexOf(gutter));
+    w.Combo7->fill({rafter});
+    w.Combo7->setListIndex(0);
+    w.ComboStuetze->fill({QStringLiteral("Alurohr 100/100/4"), QStringLiteral("Stahlrohr 60/60/4")});
+    w.ComboStuetze->setListIndex(0);
+}
+
+inline void writeProjectTexts(Aufmass_Kova_1 &w)
+{
+    const QString gutter = w.Combo1->text();
+    const QString rafter = w.Combo7->text();
+    w.Bauherr->setText(QStringLiteral("Muster"));
+    w.Strasse->setText(QStringLiteral("Terrasse Nord"));
+    w.Ort->setText(QStringLiteral("A-4711"));
+    w.Breite->setText(QStringLiteral("5000"));
+    w.Tiefe->setText(QStringLiteral("3000"));
+    w.H2->setText(QStringLiteral("3000"));
+    w.H1->setText(QStringLiteral("2200"));
+    w.Neigungswinkel->setText(QStringLiteral("15,07"));
+    w.Wandschiene->setText(QStringLiteral("749037"));
+    w.Anzahlfelder->setText(QStringLiteral("5"));
+    w.Feldbreite->setText(QStringLiteral("1000"));
+    w.Feldteilung1->setText(QStringLiteral("942"));
+    w.Scheibenhoehe->setText(QStringLiteral("2501 - 3000 mm"));
+    w.Verglaso->setText(QStringLiteral("16 mm"));
+    w.Verglasm->setText(QStringLiteral("16 mm"));
+    w.Schneelastzone->setText(QStringLiteral("Schneelastzone 2"));
+    w.Gebaeudehoehe->setText(QStringLiteral(" bis 285 m"));
+    w.Schneelast->setText(QStringLiteral("0,85"));
+    w.Rinne->setText(gutter);
+    w.Traeger->setText(rafter);
+    w.traegerlaenge->setText(QStringLiteral("3117"));
+    w.Stuetzweite->setText(QStringLiteral("2500"));
+    w.Werte.freieTraegerlaenge = 3000;
+    w.Werte.qTraeger = 1.5f;
+    w.Werte.WxTraeger = 20;
+    w.Werte.LastRinne = 2.0f;
+    w.Werte.WxRinne = 30;
+    w.Werte.IerfTraeger = 200;
+    w.Werte.Stuetzenspannung1 = 4.5f;
+    w.Werte.Stuetzenspannung2 = 3.25f;
+}
+
+inline void fillCompleteProject(Aufmass_Kova_1 &w, const QString &gutter = QStringLiteral("749545"),
+                                const QString &rafter = QStringLiteral("749817"))
+{
+    chooseProjectLists(w, gutter, rafter);
+    writeProjectTexts(w);
+}
+
+namespace printpdf {
+
+// The texts of the first page printed in a bold font, as pdftohtml reads
+// them (it marks bold runs with <b>).
+inline QStringList boldTexts(const QString &pdf)
+{
+    const QString xml = run(QStringLiteral("pdftohtml"), {QStringLiteral("-xml"), QStringLiteral("-i"),
+                                                          QStringLiteral("-stdout"), QStringLiteral("-f"),
+                                                          QStringLiteral("1"), QStringLiteral("-l"),
+                                                          QStringLiteral("1"), pdf});
+    static const QRegularExpression textRx(QStringLiteral("<text [^>]*>(.*?)</text>"));
+    static const QRegularExpression tagRx(QStringLiteral("<[^>]*>"));
+    QStringList out;
+    for (const auto &m : textRx.globalMatch(xml)) {
+        const QString inner = m.captured(1);
+        if (inner.contains(QStringLiteral("<b>")))
+            out << unescape(QString(inner).remove(tagRx)).trimmed();
+    }
+    return out;
+}
+
+// The words of the line that starts with `first` at (x, y), joined by blanks:
+// the words on the same height to its right up to a gap wider than a line.
+inline QString lineAt(const QList<Word> &all, const QString &first, double x, double y, double tolerance = 0.3)
+{
+    const Word *start = wordAt(all, first, x, y, tolerance);
+    if (!start)
+        return QString();
+    QString line = start->text;
+    double right = start->xMax;
+    bool grew = true;
+    while (grew) {
+        grew = false;
+        for (const Word &w : all) {
+            if (std::abs(w.yMin - start->yMin) < 0.5 && w.xMin > right - 0.1 && w.xMin - right < start->yMax - start->yMin) {
+                line += u' ' + w.text;
+                right = w.xMax;
+                grew = true;
+                break;
+            }
+        }
+    }
+    return line;
+}
+
+} // namespace printpdf
