@@ -147,7 +147,8 @@ public:
     // altitude class and pane height all filled (a text of blanks counts).
     bool Eingabenkomplett() const;
     // The rafter statics, when the inputs are complete and a snow load stands
-    // in `Schneelast` (never on the loads of an earlier, failed computation).
+    // in `Schneelast` (never on the loads of an earlier, failed computation);
+    // otherwise the rafter list is emptied.
     void forcombo7WhenComplete();
     void Breite_Change();
     void Tiefe_Change();
@@ -204,10 +205,22 @@ public:
     // --- rafter statics: line load, required inertia, admissible rafter list
     void connectRafterStaticsHandlers();
     void forcombo7();
+    // The gutter and wall-rail loads of the last rafter choice; the required
+    // moment of inertia of the last statics into `Bemerkung`.
+    void Label7_DblClick();
+    void Label20_Click();
 
     // --- rafter choice: section data, checks, spacing, field division
 
     void connectRafterChoiceHandlers();
+    // The user picks a rafter: section data of rafter and gutter, stress
+    // checks, gutter span and support spacing, gauges, field division,
+    // column check, wall rail and fixing, caption and picture.
+    void Combo7_Click();
+    // Leaving the rafter list hides the caption and clears the picture.
+    void Combo7_LostFocus();
+    float Stuetzweitewert = 0;   // mm, the support spacing as the rafter choice set it
+    int TraegerJeSpannweite = 0; // rafters carried per gutter span
 
     // --- column checks
 
