@@ -9,26 +9,30 @@
 #include "support/print_pdf.h"
 
 // Customer block, dimensions, glazing, loads, gutter, rafter and column of a
-// roof 5 m wide and 3 m deep, as the window holds them after a recalculation
-// and a rafter choice. The lists are chosen first (their handlers rewrite
-// boxes), the texts are written after them, the pitch and wall rail last of
-// the geometry; the glazing, zone and pane lists stay empty, so that no
-// recalculation clears the rafter list.
-inline void chooseProjectLists(Aufmass_Kova_1 &w, const QString &gutter, const QString &rafter)
+// roof 5 m wide and 3 m deep, as the window holds them after a recalculation,
+// a rafter choice and a column check, their results set directly. The gutter
+// is chosen first (its handler rewrites boxes), the texts are written after
+// it, the pitch and wall rail last of the geometry; the glazing, zone and
+// pane lists stay empty, so that no recalculation clears the rafter list.
+// Fills a list and chooses its first item without running its handler.
+inline void chooseQuietly(kova::ListBox &list, const QStringList &items)
+{
+    const kova::Handler handler = std::exchange(list.onClick, {});
+    list.fill(items);
+    list.setListIndex(0);
+    list.onClick = handler;
+}
+
+inline void chooseGutter(Aufmass_Kova_1 &w, const QString &gutter)
 {
     w.Combo1->fill({QStringLiteral("749545"), QStringLiteral("749545 m.V. 8mm"), QStringLiteral("777840 m.V. 4mm"),
                     QStringLiteral("Eltrun")});
     w.Combo1->setListIndex(w.Combo1->items().indexOf(gutter));
-    w.Combo7->fill({rafter});
-    w.Combo7->setListIndex(0);
-    w.ComboStuetze->fill({QStringLiteral("Alurohr 100/100/4"), QStringLiteral("Stahlrohr 60/60/4")});
-    w.ComboStuetze->setListIndex(0);
 }
 
-inline void writeProjectTexts(Aufmass_Kova_1 &w)
+inline void writeProjectTexts(Aufmass_Kova_1 &w, const QString &rafter = QStringLiteral("749817"))
 {
     const QString gutter = w.Combo1->text();
-    const QString rafter = w.Combo7->text();
     w.Bauherr->setText(QStringLiteral("Muster"));
     w.Strasse->setText(QStringLiteral("Terrasse Nord"));
     w.Ort->setText(QStringLiteral("A-4711"));
@@ -51,6 +55,9 @@ inline void writeProjectTexts(Aufmass_Kova_1 &w)
     w.Traeger->setText(rafter);
     w.traegerlaenge->setText(QStringLiteral("3117"));
     w.Stuetzweite->setText(QStringLiteral("2500"));
+    // Rafter and column stand chosen; their checks' results are set below.
+    chooseQuietly(*w.Combo7, {rafter});
+    chooseQuietly(*w.ComboStuetze, {QStringLiteral("Alurohr 100/100/4"), QStringLiteral("Stahlrohr 60/60/4")});
     w.Werte.freieTraegerlaenge = 3000;
     w.Werte.qTraeger = 1.5f;
     w.Werte.WxTraeger = 20;
@@ -64,8 +71,8 @@ inline void writeProjectTexts(Aufmass_Kova_1 &w)
 inline void fillCompleteProject(Aufmass_Kova_1 &w, const QString &gutter = QStringLiteral("749545"),
                                 const QString &rafter = QStringLiteral("749817"))
 {
-    chooseProjectLists(w, gutter, rafter);
-    writeProjectTexts(w);
+    chooseGutter(w, gutter);
+    writeProjectTexts(w, rafter);
 }
 
 namespace printpdf {

@@ -175,7 +175,7 @@ private slots:
         // the accessory after it (the gutter choice sets the accessories), the
         // texts last.
         w.Krag->setValue(1);
-        chooseProjectLists(w, QStringLiteral("749545"), QStringLiteral("749817"));
+        chooseGutter(w, QStringLiteral("749545"));
         w.Rinnenzusatz->setValue(1);
         w.Stahlunterkonstruktion->setValue(1);
         w.Elementecheck->setValue(1);
