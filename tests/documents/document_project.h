@@ -3,6 +3,7 @@
 // results of the last recalculation set directly, and reading printed PDFs
 // back: words with their boxes and the texts printed bold.
 #include <QProcess>
+#include <QRectF>
 #include <QRegularExpression>
 
 #include "support/configurator_fixture.h"
@@ -92,6 +93,24 @@ inline QStringList boldTexts(const QString &pdf)
         const QString inner = m.captured(1);
         if (inner.contains(QStringLiteral("<b>")))
             out << unescape(QString(inner).remove(tagRx)).trimmed();
+    }
+    return out;
+}
+
+// The pictures of the first page, each as its box (x, y, width, height) in
+// millimetres, as pdftohtml places them (whole pixels at 1.5 times 72 dpi).
+inline QList<QRectF> pictureBoxes(const QString &pdf)
+{
+    constexpr double mmPerPixel = 25.4 / 108;
+    const QString withPictures = run(QStringLiteral("pdftohtml"), {QStringLiteral("-xml"), QStringLiteral("-stdout"),
+                                                                   QStringLiteral("-f"), QStringLiteral("1"),
+                                                                   QStringLiteral("-l"), QStringLiteral("1"), pdf});
+    static const QRegularExpression imageRx(
+        QStringLiteral("<image top=\"(\\d+)\" left=\"(\\d+)\" width=\"(\\d+)\" height=\"(\\d+)\""));
+    QList<QRectF> out;
+    for (const auto &m : imageRx.globalMatch(withPictures)) {
+        out << QRectF(m.captured(2).toDouble() * mmPerPixel, m.captured(1).toDouble() * mmPerPixel,
+                      m.captured(3).toDouble() * mmPerPixel, m.captured(4).toDouble() * mmPerPixel);
     }
     return out;
 }

@@ -282,10 +282,17 @@ private slots:
         QCOMPARE(printpdf::lineAt(words, QStringLiteral("Seitenträger"), 110, 265), QStringLiteral("Seitenträger 749 852"));
         QVERIFY(printpdf::wordAt(words, QStringLiteral("2.75"), 175.5, 260, tolerance));
         QCOMPARE(printpdf::lineAt(words, QStringLiteral("alle"), 75, 275), QStringLiteral("alle Abbildungen kein Maßstab"));
-        // Wall rail, gutter, rafter and side beam: four pictures.
-        const QStringList images = printpdf::run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), sheet})
-                                       .split(u'\n', Qt::SkipEmptyParts);
-        QCOMPARE(images.size() - 2, 4);
+        // Wall rail, gutter, rafter and side beam in their boxes.
+        const QList<QRectF> boxes = printpdf::pictureBoxes(sheet);
+        const QRectF expected[] = {{45, 60, 30, 52}, {120, 60, 30, 53}, {10, 147, 96, 94}, {115, 150, 73, 101}};
+        QCOMPARE(boxes.size(), 4);
+        for (int i = 0; i < 4; ++i) {
+            const QRectF &b = boxes[i];
+            const QRectF &e = expected[i];
+            for (const auto &[got, want] : {std::pair{b.x(), e.x()}, std::pair{b.y(), e.y()},
+                                            std::pair{b.width(), e.width()}, std::pair{b.height(), e.height()}})
+                QVERIFY2(std::abs(got - want) <= tolerance, qPrintable(QStringLiteral("picture %1: %2 for %3").arg(i).arg(got).arg(want)));
+        }
         QCOMPARE(w.Werte.Wandanschlussmass, 180.0f);
     }
 
