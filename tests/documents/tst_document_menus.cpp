@@ -107,6 +107,17 @@ private slots:
             return x.text == spacing && std::abs(x.xMin - 120) < tolerance;
         }));
         QVERIFY(!w.Werte.Seitentraegerartikel.isEmpty());
+        // The column check ran; the summary prints the larger column stress
+        // beside the column, bold from the aluminium limit of 10 kN/cm2 on.
+        const float stress = std::max(w.Werte.Stuetzenspannung1, w.Werte.Stuetzenspannung2);
+        QVERIFY(stress > 0);
+        const auto column = std::find_if(words.begin(), words.end(), [](const printpdf::Word &x) {
+            return x.text == u"Alurohr" && std::abs(x.xMin - 40) < tolerance;
+        });
+        QVERIFY(column != words.end());
+        const QString stressText = QStringLiteral("Spannung ") + kova::formatFixed(stress) + QStringLiteral(" kN/cm2");
+        QCOMPARE(printpdf::lineAt(words, QStringLiteral("Spannung"), 120, column->yMin), stressText);
+        QCOMPARE(printpdf::boldTexts(summary).contains(stressText), stress >= 10);
         const auto sheet = printpdf::words(f.folder.file(QStringLiteral("auftrag-Profiluebersicht.pdf")));
         QVERIFY(printpdf::wordAt(sheet, QStringLiteral("Wandanschluß"), 30, 50, tolerance));
         QCOMPARE(printpdf::lineAt(sheet, QStringLiteral("Träger"), 20, 265), QStringLiteral("Träger 749 817"));

@@ -97,10 +97,11 @@ private slots:
         WireframeView *first = openView(w);
         QVERIFY(first);
         w.Anzahlfelder->setText(QStringLiteral("5"));
-        w.Stuetzweite->setText(QStringLiteral("6000"));
+        w.Stuetzweite->setText(QStringLiteral("5000"));
         f.choose(QStringLiteral("ansicht3d"));
         QCOMPARE(openView(w), first);
-        QCOMPARE(first->modelLines().size(), 11 + 4);
+        // Four intermediate rafters and one column in the middle of the width.
+        QCOMPARE(first->modelLines().size(), 11 + 4 + 1);
     }
 
     // The arrow keys turn the view by one degree; the upright wall line keeps
