@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "common/events.h"
 #include "common/numbers.h"
 #include "configurator/documents/summary_checks.h"
 
@@ -209,6 +210,17 @@ const Zeile zeilen[] = {
      [](const E &e) { return sprachen(e, QStringLiteral("gew\u00FCnscht"), QStringLiteral("potrzebne")); }, nullptr, false},
 };
 
+// A cell whose value cannot be formed (a number that is no number) stays
+// empty; the page goes on.
+Zelle sicher(Zelle (*zelle)(const E &), const E &e)
+{
+    try {
+        return zelle(e);
+    } catch (const RuntimeError &) {
+        return {};
+    }
+}
+
 // Prints a cell: the first item at (x, y), each further one at the left page
 // edge one line lower.
 void zelleDrucken(PageItems &items, const Zelle &z, double x, double y, double punkte, bool fett)
@@ -251,8 +263,8 @@ PageItems Zusammenfassung(const ZusammenfassungEingabe &e, int &Druckzeile)
         if (!z.gedruckt(e))
             continue;
         const bool fett = z.fett && z.fett(e);
-        zelleDrucken(items, z.ueberschrift(e), ueberschriftX, Druckzeile, schriftgroesse, false);
-        zelleDrucken(items, z.wert(e), wertX, Druckzeile, schriftgroesse, fett);
+        zelleDrucken(items, sicher(z.ueberschrift, e), ueberschriftX, Druckzeile, schriftgroesse, false);
+        zelleDrucken(items, sicher(z.wert, e), wertX, Druckzeile, schriftgroesse, fett);
         if (z.vorschub)
             Druckzeile += zeilenschritt;
     }

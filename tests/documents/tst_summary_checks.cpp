@@ -333,6 +333,10 @@ private slots:
             e.Frame1 = QStringLiteral("mit Schneeanhäufung");
             e.Verwehungsbeiwert = 0.8f;
         }) << "mit Schneeanhäufung" << "µ2 = 0,80";
+        QTest::newRow("drift value that is no number: empty cell") << Change([](auto &e) {
+            e.Frame1 = QStringLiteral("mit Schneeanhäufung");
+            e.Verwehungsbeiwert = std::numeric_limits<float>::infinity();
+        }) << "mit Schneeanhäufung" << "";
         QTest::newRow("no drift") << Change([](auto &e) { e.Frame1 = QStringLiteral("mit Schneeanhäufung"); })
                                   << "mit Schneeanhäufung" << "-";
         QTest::newRow("anchor load without a check") << Change([](auto &e) { e.Maueranker = QStringLiteral("2,10"); })
