@@ -37,7 +37,8 @@ public:
     // std::nullopt when cancelled; the text (possibly empty) on OK.
     virtual std::optional<QString> inputBox(const InputBoxRequest &request) = 0;
     virtual void beep() = 0;
-    // true to print, false when cancelled.
+    // The print-setup dialog for sharedPrinter() (common/printer.h): the user
+    // picks a printer or a file there. true to print, false when cancelled.
     virtual bool printSetup() = 0;
     // The chosen file, empty when cancelled.
     virtual QString openFile(const QString &startFolder, const QString &filter) = 0;

@@ -65,7 +65,12 @@ public:
 
     bool printSetup() override
     {
+        // The printers of the system and "print to file" (PDF); the choice
+        // stays on the shared printer for the printout that follows.
         QPrintDialog dialog(&sharedPrinter(), QApplication::activeWindow());
+        dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+        dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
         return dialog.exec() == QDialog::Accepted;
     }
 

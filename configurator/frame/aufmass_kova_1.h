@@ -255,6 +255,31 @@ public:
     // --- printed documents and 3-D model
 
     void connectDocumentHandlers();
+    // The 3-D view: builds the wireframe model and shows it in a window of
+    // its own beside the main window, or gives the common error report.
+    void ansicht3d_Click();
+    // Builds the model from the window's texts into `Werte.Raummodell`;
+    // false (and the model left as it was) when they make no model.
+    bool Drahtmodell_bauen();
+    QPointer<QWidget> Ansicht3DFenster; // the open 3-D view, if any
+    // The printed documents. Each print command shows the print-setup dialog
+    // first and prints nothing when it is cancelled; a document that cannot
+    // be begun, written or completed is discarded with the common error report.
+    void zdrucken_Click();
+    void zuPos_Click();
+    void Ladecontrol_Click();
+    void Aufmass_Etikettdrucken1_Click();
+    void Aufmass_Etikettdrucken2_Click();
+    // The summary; true when the print-setup dialog was not cancelled.
+    bool Zusammenfassung();
+    // The profile overview sheet, without a dialog of its own, on the printer
+    // last chosen in this run; nothing when none was chosen yet.
+    void PositionsplanProfile();
+    // Sets `Werte.Glasleistenlaenge` from the glazing text of `Verglasm`;
+    // false (and the length left as it was) for a text outside its table.
+    bool Glasleiste();
+    // A printer was chosen in a print-setup dialog of the documents in this run.
+    bool Druckergewaehlt = false;
 
 protected:
     void closeEvent(QCloseEvent *event) override;

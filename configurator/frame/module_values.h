@@ -3,6 +3,9 @@
 // units the windows show. Single-precision values unless a type is given.
 #include <QString>
 
+#include "common/picture.h"
+#include "configurator/documents/wireframe_model.h"
+
 struct Modulwerte {
     float freieTraegerlaenge = 0;   // mm, free rafter length
     float GewichtTraeger = 0;       // kN/m, self weight of the chosen rafter, 0 until one is chosen
@@ -54,6 +57,17 @@ struct Modulwerte {
     float Stuetzentiefe = 0;    // mm, outer depth of the last checked column
 
     // result windows and wall-anchor check
+    float IxSeitentraeger = 0;     // cm4, side beam of the last deflection overview
+    float GewichtSeitentraeger = 0; // kN/m, side beam of the last deflection overview
+    float Ankerlast = 0;           // kN, load on one wall anchor of the last check
+    kova::Picture Bild1;           // letterhead logos as last loaded for a printout
+    kova::Picture Bild2;
+    kova::Picture Bild3;
+    kova::Picture Bild4;
 
     // printed documents
+    float Glasleistenlaenge = 0;  // mm, glazing-bar length of the last summary
+    float Wandanschlussmass = 0;  // mm, wall-connection dimension of the profile sheet
+    int Etikettenzeile = 0;       // mm, top of the label line being printed
+    kova::docs::Drahtmodellwerte Raummodell; // the 3-D wireframe model of the last build
 };

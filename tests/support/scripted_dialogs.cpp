@@ -1,5 +1,9 @@
 #include "scripted_dialogs.h"
 
+#include <QPrinter>
+
+#include "common/printer.h"
+
 QString DialogCall::shownTitle() const { return title ? *title : kova::applicationTitle(); }
 
 QList<DialogCall> ScriptedDialogs::messages() const
@@ -49,6 +53,16 @@ bool ScriptedDialogs::printSetup()
         const bool a = std::get<bool>(m_replies.front());
         m_replies.pop_front();
         return a;
+    }
+    if (!m_replies.empty() && std::holds_alternative<PrintToPdf>(m_replies.front())) {
+        const QString path = std::get<PrintToPdf>(m_replies.front()).path;
+        m_replies.pop_front();
+        QPrinter &printer = kova::sharedPrinter();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setPageOrientation(QPageLayout::Portrait);
+        return true;
     }
     return false;
 }

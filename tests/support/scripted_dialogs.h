@@ -16,14 +16,23 @@ struct DialogCall {
     QString shownTitle() const; // what the title bar shows
 };
 
+// The print-setup dialog's answer "print to this PDF file": the shared printer
+// is set to write a PDF file at the path, and the printout goes on.
+struct PrintToPdf {
+    QString path;
+};
+
 class ScriptedDialogs : public kova::DialogService {
 public:
     // Answers, consumed in order by the boxes that ask: message boxes take an
-    // Answer, input boxes a QString (std::nullopt = Cancel), print setup a bool,
-    // file dialogs a QString. A box without a scripted answer gets the default:
-    // OK, No, Cancel, false, "".
-    using Reply = std::variant<kova::Answer, std::optional<QString>, bool>;
+    // Answer, input boxes a QString (std::nullopt = Cancel), print setup a bool
+    // (true: print on the printer as it is set) or a PrintToPdf, file dialogs a
+    // QString. A box without a scripted answer gets the default: OK, No,
+    // Cancel, false (print setup cancelled), "".
+    using Reply = std::variant<kova::Answer, std::optional<QString>, bool, PrintToPdf>;
     void script(Reply reply) { m_replies.push_back(std::move(reply)); }
+    // Shorthand for script(PrintToPdf{path}).
+    void scriptPrintToPdf(const QString &path) { script(PrintToPdf{path}); }
     int unanswered() const { return static_cast<int>(m_replies.size()); }
 
     QList<DialogCall> calls;
