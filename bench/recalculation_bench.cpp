@@ -53,13 +53,30 @@ int main(int argc, char *argv[])
     window.show();
     window.activateWindow();
     (void)QTest::qWaitForWindowActive(&window);
-    window.Combo1->setListIndex(window.Combo1->findText(QStringLiteral("749545")));
+    // A complete project with the field width typed (equal panes off), so
+    // that every keystroke in the width box reruns the rafter statics.
+    const auto choose = [](kova::ListBox *list, const char *item) {
+        list->setListIndex(list->findText(QString::fromUtf8(item)));
+    };
+    window.Feldteilung->setValue(0);
+    choose(window.Combo1, "749545");
     QTest::keyClicks(window.Tiefe, QStringLiteral("3000"));
-    QTest::keyClicks(window.H2, QStringLiteral("2800"));
+    QTest::keyClicks(window.H2, QStringLiteral("3000"));
     QTest::keyClicks(window.H1, QStringLiteral("2500"));
+    QTest::keyClicks(window.Breite, QStringLiteral("5000"));
+    QTest::keyClicks(window.Feldbreite, QStringLiteral("1250"));
+    choose(window.Combo6, "2001 - 2500 mm");
+    choose(window.Combo3, "Schneelastzone 2");
+    choose(window.Combo5, "0 - 285 m");
+    choose(window.Combo2, "10 mm");
+    if (window.Combo7->listCount() == 0) {
+        std::fprintf(stderr, "the project is not complete: no rafter list\n");
+        return 1;
+    }
 
     Timing keystroke{"keystroke in the width box", {}};
     Timing depthKey{"keystroke in the depth box", {}};
+    int listed = 0;
     for (int run = 0; run < 200; ++run) {
         window.Breite->clear();
         QElapsedTimer clock;
@@ -67,7 +84,13 @@ int main(int argc, char *argv[])
             clock.start();
             QTest::keyClick(window.Breite, digit.toLatin1());
             keystroke.ms.push_back(elapsedMs(clock));
+            listed += window.Combo7->listCount() > 0;
         }
+    }
+    // A new depth gives a new pitch, which asks for the zones again: the
+    // project is no longer complete after it.
+    for (int run = 0; run < 200; ++run) {
+        QElapsedTimer clock;
         clock.start();
         QTest::keyClick(window.Tiefe, Qt::Key_Backspace);
         QTest::keyClick(window.Tiefe, '0');
@@ -77,5 +100,6 @@ int main(int argc, char *argv[])
     report(startUp);
     report(keystroke);
     report(depthKey);
+    std::printf("width keystrokes that ended with a rafter list: %d of %zu\n", listed, keystroke.ms.size());
     return 0;
 }

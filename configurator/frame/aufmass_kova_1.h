@@ -147,7 +147,8 @@ public:
     // altitude class and pane height all filled (a text of blanks counts).
     bool Eingabenkomplett() const;
     // The rafter statics, when the inputs are complete and a snow load stands
-    // in `Schneelast` (never on the loads of an earlier, failed computation).
+    // in `Schneelast` (never on the loads of an earlier, failed computation);
+    // otherwise the rafter list is emptied.
     void forcombo7WhenComplete();
     void Breite_Change();
     void Tiefe_Change();
@@ -204,6 +205,10 @@ public:
     // --- rafter statics: line load, required inertia, admissible rafter list
     void connectRafterStaticsHandlers();
     void forcombo7();
+    // The gutter and wall-rail loads of the last rafter choice; the required
+    // moment of inertia of the last statics into `Bemerkung`.
+    void Label7_DblClick();
+    void Label20_Click();
 
     // --- rafter choice: section data, checks, spacing, field division
 

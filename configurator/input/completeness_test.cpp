@@ -15,7 +15,10 @@ bool Aufmass_Kova_1::Eingabenkomplett() const
 void Aufmass_Kova_1::forcombo7WhenComplete()
 {
     // An empty snow-load box means that the load could not be computed for
-    // the inputs shown: the rafter list keeps what the last run left.
+    // the inputs shown. The rafter list never keeps profiles admitted for
+    // other inputs: without a run it is emptied.
     if (Eingabenkomplett() && !Schneelast->text().isEmpty())
         forcombo7();
+    else
+        Combo7->clear();
 }
