@@ -222,6 +222,21 @@ public:
     // --- result windows, wall-anchor check, printing
 
     void connectResultHandlers();
+    // The side-beam choice of the edition: `Seitentraegerwahl` with
+    // "EIGEN.txt", the fixed rule without. True when it set
+    // `Seitentraegerartikel` (a rafter of no family leaves it as it was).
+    bool Seitentraegerregel();
+    // The asking side-beam choice of the in-house edition ("XXX" with
+    // "YELT.txt"); true when it set `Seitentraegerartikel`.
+    bool Seitentraegerwahl();
+    // "WA-Befestigung prüfen": the preconditions, then the window `WA_Prüfung`.
+    void Command1_Click();
+    // The gauge window `Grafik`, computed anew for the chosen rafter and column.
+    void Command2_Click();
+    // The result windows while loaded (nullptr otherwise).
+    QPointer<class Biegung> biegungWindow;
+    QPointer<class Grafik> grafikWindow;
+    QPointer<class WA_Pruefung> waPruefungWindow;
 
     // --- printed documents and 3-D model
 
