@@ -20,11 +20,9 @@ constexpr Band bands[] = {
 
 } // namespace
 
-std::optional<int> footPlateThickness(double Stuetzenmoment)
+int footPlateThickness(double Stuetzenmoment)
 {
-    if (Stuetzenmoment < 0)
-        return std::nullopt;
-    return static_cast<int>(std::floor(std::cbrt(Stuetzenmoment * 47.6 * 0.06 * 12 / 15) * 10)) + 1;
+    return static_cast<int>(std::floor(std::cbrt(std::abs(Stuetzenmoment) * 47.6 * 0.06 * 12 / 15) * 10)) + 1;
 }
 
 std::optional<int> paneHeightBound(const QString &band)

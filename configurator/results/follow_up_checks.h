@@ -8,9 +8,9 @@
 namespace results {
 
 // Minimum foot-plate thickness in whole mm from the column moment (kNm):
-// floor((M x 47.6 x 0.06 x 12 / 15)^(1/3) x 10) + 1. std::nullopt for a
-// negative moment, which has no real root.
-std::optional<int> footPlateThickness(double Stuetzenmoment);
+// floor((|M| x 47.6 x 0.06 x 12 / 15)^(1/3) x 10) + 1. The sign of a moment
+// gives only its direction, so a negative moment needs the same plate.
+int footPlateThickness(double Stuetzenmoment);
 
 // The upper bound of a pane-height band ("1000 - 1500 mm" gives 1500);
 // std::nullopt for any other text.

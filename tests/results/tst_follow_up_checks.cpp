@@ -22,10 +22,10 @@ private slots:
     {
         QFETCH(double, moment);
         QFETCH(int, thickness);
-        QCOMPARE(results::footPlateThickness(moment), std::optional<int>(thickness));
+        QCOMPARE(results::footPlateThickness(moment), thickness);
+        // A moment in the other direction needs the same plate.
+        QCOMPARE(results::footPlateThickness(-moment), thickness);
     }
-
-    void negativeMomentHasNoThickness() { QCOMPARE(results::footPlateThickness(-0.5), std::nullopt); }
 
     void glassJoints_data()
     {
