@@ -79,59 +79,49 @@ DeflectionValues deflectionOverview(const DeflectionInput &in)
     DeflectionValues out;
     const float a = glassDeduction(in.rafter, in.equalPanes);
     const float L0 = in.freieTraegerlaenge;
-
-    // Rafter loads per metre of a middle rafter (kN/m).
-    const float q0 = static_cast<float>((in.fieldWidth - a) * in.Glasstaerke * 0.025 / 1000 + in.GewichtTraeger);
-    const float q1 = static_cast<float>(in.snowLoad * in.fieldWidth / 1000 + q0);
     const float L = in.steel ? L0 / 2000.0f : L0 / 1000.0f;
-    const double c = std::cos(in.pitch * pi / 180);
     const double L4 = std::pow(static_cast<double>(L), 4);
-
-    if (in.IxTraeger != 0) {
-        out.rafterWithoutSnow = static_cast<float>(L4 * q0 * 1.86 * c * 10 / in.IxTraeger);
-        out.rafterWithSnow = static_cast<float>(L4 * q1 * 1.86 * c * 10 / in.IxTraeger);
-    }
     if (in.Biegegrenze != 0)
         out.rafterAllowed = static_cast<float>(L0 / in.Biegegrenze);
-    out.loadWithoutSnow = q0 * c * L0 / 10;
-    out.loadWithSnow = q1 * c * L0 / 10;
 
-    // The side beam carries half a field.
-    if (in.sideBeamRows && in.IxSeitentraeger != 0) {
-        const float qs0 = static_cast<float>((in.sideFieldWidth - a) * in.Glasstaerke * 0.025 / 2000
-                                             + in.GewichtSeitentraeger);
-        const float qs1 = static_cast<float>(in.snowLoad * in.sideFieldWidth / 2000 + qs0);
-        out.sideBeamWithoutSnow = static_cast<float>(L4 * qs0 * 1.86 * c * 10 / in.IxSeitentraeger);
-        out.sideBeamWithSnow = static_cast<float>(L4 * qs1 * 1.86 * c * 10 / in.IxSeitentraeger);
+    if (in.pitch) {
+        const double c = std::cos(*in.pitch * pi / 180);
+        auto deflection = [&](float q, float Ix) -> std::optional<double> {
+            if (Ix == 0)
+                return std::nullopt;
+            return static_cast<float>(L4 * q * 1.86 * c * 10 / Ix);
+        };
+
+        // Rafter loads per metre of a middle rafter (kN/m).
+        if (in.fieldWidth) {
+            const float B = *in.fieldWidth;
+            const float q0 = static_cast<float>((B - a) * in.Glasstaerke * 0.025 / 1000 + in.GewichtTraeger);
+            out.rafterWithoutSnow = deflection(q0, in.IxTraeger);
+            out.loadWithoutSnow = q0 * c * L0 / 10;
+            if (in.snowLoad) {
+                const float q1 = static_cast<float>(*in.snowLoad * B / 1000 + q0);
+                out.rafterWithSnow = deflection(q1, in.IxTraeger);
+                out.loadWithSnow = q1 * c * L0 / 10;
+            }
+        }
+
+        // The side beam carries half a field.
+        if (in.sideBeamRows && in.sideFieldWidth) {
+            const float Bs = *in.sideFieldWidth;
+            const float qs0 =
+                static_cast<float>((Bs - a) * in.Glasstaerke * 0.025 / 2000 + in.GewichtSeitentraeger);
+            out.sideBeamWithoutSnow = deflection(qs0, in.IxSeitentraeger);
+            if (in.snowLoad) {
+                const float qs1 = static_cast<float>(*in.snowLoad * Bs / 2000 + qs0);
+                out.sideBeamWithSnow = deflection(qs1, in.IxSeitentraeger);
+            }
+        }
     }
 
     // The gutter between two supports at the spacing Sp.
-    const float Sp = in.supportSpacing;
-    float w = 0;
-    float r = 0;
-    if (in.cantilever) {
-        // The overhang goes through the locale's text and back through the
-        // lenient parser, as the statics always did (a decimal comma drops
-        // the half millimetre).
-        const double X = kova::val(kova::formatDouble(static_cast<double>(in.totalDepth) + in.depth / 2.0 - in.depth));
-        w = static_cast<float>(X / 1000);
-        r = L0 / 2000.0f;
-    } else if (in.steel) {
-        w = in.depth / 4000.0f;
-        r = L0 / 4000.0f;
-    } else {
-        w = in.depth / 2000.0f;
-        r = L0 / 2000.0f;
-    }
-    const float G = static_cast<float>(Sp / 1000.0 * in.GewichtRinne + in.TraegerJeSpannweite * r * in.GewichtTraeger);
-    const double areaDivisor = static_cast<float>((Sp - in.Stuetzenbreite) / 1000.0f * w);
-    if (Sp > in.Stuetzenbreite && areaDivisor > 0 && in.IxRinne != 0) {
-        const float qR0 = static_cast<float>(G / areaDivisor + in.Glasstaerke * 0.025);
-        const float qR1 = in.SchneelastRinne + qR0;
-        const double S4 = std::pow(static_cast<double>(Sp / 1000.0f), 4);
-        out.gutterWithoutSnow = static_cast<float>(S4 * w * 1.86 * qR0 * 10 / in.IxRinne);
-        out.gutterWithSnow = static_cast<float>(S4 * w * 1.86 * qR1 * 10 / in.IxRinne);
-    }
+    if (!in.supportSpacing)
+        return out;
+    const float Sp = *in.supportSpacing;
     if (in.Durchbiegungsfaktor == 76800.0f)
         out.gutterAllowed = static_cast<float>(Sp / 100.0);
     else if (in.Durchbiegungsfaktor == 57600.0f)
@@ -140,6 +130,34 @@ DeflectionValues deflectionOverview(const DeflectionInput &in)
         out.gutterAllowed = static_cast<float>(Sp / 200.0);
     else
         out.gutterAllowed = 0.0;
+
+    std::optional<float> w;
+    float r = 0;
+    if (in.cantilever) {
+        // The overhang goes through the locale's text and back through the
+        // lenient parser, as the statics always did (a decimal comma drops
+        // the half millimetre).
+        if (in.depth && in.totalDepth) {
+            const double X = kova::val(
+                kova::formatDouble(static_cast<double>(*in.totalDepth) + *in.depth / 2.0 - *in.depth));
+            w = static_cast<float>(X / 1000);
+        }
+        r = L0 / 2000.0f;
+    } else if (in.depth) {
+        w = in.steel ? *in.depth / 4000.0f : *in.depth / 2000.0f;
+        r = in.steel ? L0 / 4000.0f : L0 / 2000.0f;
+    }
+    if (!w)
+        return out;
+    const float G = static_cast<float>(Sp / 1000.0 * in.GewichtRinne + in.TraegerJeSpannweite * r * in.GewichtTraeger);
+    const double areaDivisor = static_cast<float>((Sp - in.Stuetzenbreite) / 1000.0f * *w);
+    if (Sp > in.Stuetzenbreite && areaDivisor > 0 && in.IxRinne != 0) {
+        const float qR0 = static_cast<float>(G / areaDivisor + in.Glasstaerke * 0.025);
+        const float qR1 = in.SchneelastRinne + qR0;
+        const double S4 = std::pow(static_cast<double>(Sp / 1000.0f), 4);
+        out.gutterWithoutSnow = static_cast<float>(S4 * *w * 1.86 * qR0 * 10 / in.IxRinne);
+        out.gutterWithSnow = static_cast<float>(S4 * *w * 1.86 * qR1 * 10 / in.IxRinne);
+    }
     return out;
 }
 

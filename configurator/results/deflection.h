@@ -11,18 +11,20 @@ namespace results {
 // text and equal-pane mode; 0 for any other text.
 float glassDeduction(const QString &rafter, bool equalPanes);
 
+// The inputs read from the main window's texts are empty where the text is
+// no number; the values that need them stay empty then.
 struct DeflectionInput {
-    QString rafter;            // text of the rafter list
-    bool equalPanes = false;   // `Feldteilung` ticked
-    float fieldWidth = 0;      // mm: `Feldteilung1` with equal panes, else `Feldbreite`
-    float sideFieldWidth = 0;  // mm: `Feldbreite`
-    float snowLoad = 0;        // kN/m2: `Schneelast`
-    double pitch = 0;          // degrees
-    bool steel = false;        // `Stahlunterkonstruktion` ticked
-    bool cantilever = false;   // `Krag` ticked
-    float supportSpacing = 0;  // mm: `Stützweite`
-    float depth = 0;           // mm
-    float totalDepth = 0;      // mm, with the cantilever
+    QString rafter;                      // text of the rafter list
+    bool equalPanes = false;             // `Feldteilung` ticked
+    std::optional<float> fieldWidth;     // mm: `Feldteilung1` with equal panes, else `Feldbreite`
+    std::optional<float> sideFieldWidth; // mm: `Feldbreite`
+    std::optional<float> snowLoad;       // kN/m2: `Schneelast`
+    std::optional<double> pitch;         // degrees
+    bool steel = false;                  // `Stahlunterkonstruktion` ticked
+    bool cantilever = false;             // `Krag` ticked
+    std::optional<float> supportSpacing; // mm: `Stützweite`
+    std::optional<float> depth;          // mm
+    std::optional<float> totalDepth;     // mm, with the cantilever
     float freieTraegerlaenge = 0;
     float Glasstaerke = 0;
     float GewichtTraeger = 0;
@@ -42,8 +44,8 @@ struct DeflectionInput {
 };
 
 // Each value is empty where its divisor is 0 (or, for the gutter, where the
-// spacing is not larger than the column width) and where the side-beam rows
-// are left out.
+// spacing is not larger than the column width), where an input it needs is
+// empty, and where the side-beam rows are left out.
 struct DeflectionValues {
     std::optional<double> loadWithoutSnow;        // kg, Label16
     std::optional<double> loadWithSnow;           // kg, Label17

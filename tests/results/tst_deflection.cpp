@@ -80,6 +80,17 @@ private slots:
             << Values{2.57617, 11.21423, 15, 74.89469, 326.02091, 1.518, 6.3279, -1, -1, 0.66667};
         QTest::newRow("no gutter section values, no deflection limit") << "gutter0"
             << Values{2.57617, 11.21423, -1, 74.89469, 326.02091, 1.518, 6.3279, -1, -1, 26.66667};
+        // A text that is no number leaves empty what needs it.
+        QTest::newRow("snow load no number") << "nosnow"
+            << Values{2.57617, -1, 15, 74.89469, -1, 1.518, -1, 7.4985, 27.7353, 26.66667};
+        QTest::newRow("pitch no number") << "nopitch"
+            << Values{-1, -1, 15, -1, -1, -1, -1, 7.4985, 27.7353, 26.66667};
+        QTest::newRow("field width no number") << "nofield"
+            << Values{-1, -1, 15, -1, -1, 1.518, 6.3279, 7.4985, 27.7353, 26.66667};
+        QTest::newRow("support spacing no number") << "nospacing"
+            << Values{2.57617, 11.21423, 15, 74.89469, 326.02091, 1.518, 6.3279, -1, -1, -1};
+        QTest::newRow("total depth no number") << "nototal"
+            << Values{2.57617, 11.21423, 15, 74.89469, 326.02091, 1.518, 6.3279, -1, -1, 26.66667};
     }
     void values()
     {
@@ -106,7 +117,18 @@ private slots:
             in.IxTraeger = 0;
         else if (change == u"sp")
             in.supportSpacing = 100;
-        else if (change == u"gutter0") {
+        else if (change == u"nosnow")
+            in.snowLoad.reset();
+        else if (change == u"nopitch")
+            in.pitch.reset();
+        else if (change == u"nofield")
+            in.fieldWidth.reset();
+        else if (change == u"nospacing")
+            in.supportSpacing.reset();
+        else if (change == u"nototal") {
+            in.cantilever = true;
+            in.totalDepth.reset();
+        } else if (change == u"gutter0") {
             in.IxRinne = 0;
             in.Biegegrenze = 0;
         }
