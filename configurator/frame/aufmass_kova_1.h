@@ -213,6 +213,14 @@ public:
     // --- rafter choice: section data, checks, spacing, field division
 
     void connectRafterChoiceHandlers();
+    // The user picks a rafter: section data of rafter and gutter, stress
+    // checks, gutter span and support spacing, gauges, field division,
+    // column check, wall rail and fixing, caption and picture.
+    void Combo7_Click();
+    // Leaving the rafter list hides the caption and clears the picture.
+    void Combo7_LostFocus();
+    float Stuetzweitewert = 0;   // mm, the support spacing as the rafter choice set it
+    int TraegerJeSpannweite = 0; // rafters carried per gutter span
 
     // --- column checks
 

@@ -45,6 +45,8 @@ struct Modulwerte {
     // rafter statics
 
     // rafter choice
+    float SpannweiteRinne = 0;      // mm, gutter span of the last rafter choice, seeds the next one
+    float LastWandschiene = 0;      // kN/m, wall-rail line load; 0 when none could be computed
 
     // column checks
 
