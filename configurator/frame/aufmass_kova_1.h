@@ -241,6 +241,9 @@ public:
     void Command1_Click();
     // The gauge window `Grafik`, computed anew for the chosen rafter and column.
     void Command2_Click();
+    // The menu item "Biegung": the side beam, then the deflection overview
+    // of the chosen rafter in the window `Biegung`.
+    void BiegungT_Click();
     // The result windows while loaded (nullptr otherwise).
     QPointer<class Biegung> biegungWindow;
     QPointer<class Grafik> grafikWindow;

@@ -6,6 +6,8 @@
 #include <QString>
 #include <optional>
 
+#include "configurator/rafter_statics/gauge_colours.h"
+
 namespace results {
 
 enum class ColumnGroup { None, Aluminium, Steel, SteelS355 };
@@ -15,10 +17,10 @@ ColumnGroup columnGroup(const QString &column);
 // gauge; std::nullopt for a text not in the table.
 std::optional<int> availableInertia(const QString &rafter);
 
-// Bar colours of the gauges.
-inline const QColor gaugeGreen{0, 255, 0};
-inline const QColor gaugeYellow{255, 255, 0};
-inline const QColor gaugeRed{255, 0, 0};
+// Bar colours of the gauges, those of the main window's gauges.
+inline const QColor gaugeGreen = kova::rafter::gaugeColor(kova::rafter::GaugeColour::Green);
+inline const QColor gaugeYellow = kova::rafter::gaugeColor(kova::rafter::GaugeColour::Yellow);
+inline const QColor gaugeRed = kova::rafter::gaugeColor(kova::rafter::GaugeColour::Red);
 
 struct GaugeState {
     double maximum = 0;
