@@ -39,6 +39,5 @@ void Aufmass_Kova_1::connectResultHandlers()
     Command2->setFont(font());
     Command2->setIcon(gaugeIcon());
     Command2->setIconSize(QSize(16, 16));
-    Command2->setToolTip(QStringLiteral("Grafische Auswertung"));
     Command2->setAccessibleName(QStringLiteral("Grafische Auswertung"));
 }
