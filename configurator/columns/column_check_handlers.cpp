@@ -1,7 +1,91 @@
-// The dispatch from the chosen column type to its check.
+// The dispatch from the chosen column type to its check, and what the check
+// shows: `Label57`, the limit mark `Line5`, `Gauge4` and the boxes.
+#include "configurator/columns/column_check.h"
 #include "configurator/frame/aufmass_kova_1.h"
 
-void Aufmass_Kova_1::Stuetzenpruefung()
+using namespace kova::columns;
+
+namespace {
+
+ColumnCheckInput checkInput(const Aufmass_Kova_1 &w, const QString &column)
 {
-    // The column checks follow with the column statics.
+    ColumnCheckInput in;
+    in.column = column;
+    in.gutter = w.Combo1->text();
+    in.H1 = w.H1->text();
+    in.H2 = w.H2->text();
+    in.Tiefe = w.Tiefe->text();
+    in.Breite = w.Breite->text();
+    in.Stuetzweite = w.Stuetzweite->text();
+    in.Feldbreite = w.Feldbreite->text();
+    in.mitseitstutzen = w.mitseitstutzen->value() != 0;
+    in.Stahlunterkonstruktion = w.Stahlunterkonstruktion->value() == 1;
+    in.Hausanschluss = w.Hausanschluss->value() == 1;
+    in.Option5 = w.Option5->value();
+    in.Option6 = w.Option6->value();
+    in.previousStuetzentiefe = w.Werte.Stuetzentiefe;
+    in.LastRinne = w.Werte.LastRinne;
+    in.GewichtTraeger = w.Werte.GewichtTraeger;
+    in.Glasstaerke = w.Werte.Glasstaerke;
+    in.SchneelastMittel = w.Werte.SchneelastMittel;
+    in.Winddruck = w.Werte.Winddruck;
+    in.meldung27 = w.meldung(27);
+    in.meldung28 = w.meldung(28);
+    return in;
 }
+
+void store(Aufmass_Kova_1 &w, const ColumnCheckResult &r)
+{
+    Modulwerte &v = w.Werte;
+    w.Lasttiefe = r.Lasttiefe;
+    v.Stuetzenlast = r.Stuetzenlast;
+    v.Windkraft = r.Windkraft;
+    v.Stuetzenmoment = r.Stuetzenmoment;
+    v.Traegheitsradius = r.Traegheitsradius;
+    v.Lambda = r.Lambda;
+    v.Omega = r.Omega;
+    v.Stuetzenspannung1 = r.Stuetzenspannung1;
+    v.Stuetzenspannung2 = r.Stuetzenspannung2;
+    v.Stuetzenbreite = r.Stuetzenbreite;
+    v.Stuetzentiefe = r.Stuetzentiefe;
+}
+
+void show(Aufmass_Kova_1 &w, const ColumnCheckResult &r)
+{
+    w.Label57->setText(r.caption);
+    w.setLimitMarkTwips(r.limitMarkTwips);
+    w.Gauge4->setMaximum(r.gauge.maximum);
+    w.Gauge4->setValue(r.gauge.value);
+    w.Gauge4->setColor(kova::rafter::gaugeColor(r.gauge.colour));
+    if (r.seitlichestuetzen)
+        w.seitlichestuetzen->setText(*r.seitlichestuetzen);
+}
+
+// Runs the check of a column text and shows its result; the boxes come last,
+// over the results they report.
+void checkColumnText(Aufmass_Kova_1 &w, const QString &column)
+{
+    const ColumnCheckResult r = checkColumn(checkInput(w, column));
+    switch (r.outcome) {
+    case ColumnCheckResult::Outcome::Nothing:
+        return;
+    case ColumnCheckResult::Outcome::EltrunGuard:
+        w.Stuetzweite->clear();
+        return;
+    case ColumnCheckResult::Outcome::CannotCompute:
+    case ColumnCheckResult::Outcome::Checked:
+        break;
+    }
+    store(w, r);
+    show(w, r);
+    for (const ColumnBox &box : r.boxes) {
+        std::optional<QString> title;
+        if (box.ownTitle)
+            title = box.title;
+        kova::dialogs().messageBox({box.text, title, kova::Buttons::Ok, box.icon, 0});
+    }
+}
+
+} // namespace
+
+void Aufmass_Kova_1::Stuetzenpruefung() { checkColumnText(*this, ComboStuetze->text()); }

@@ -225,7 +225,26 @@ public:
     // --- column checks
 
     void connectColumnHandlers();
+    // The dispatch: runs the check of the column type in `ComboStütze`; a
+    // text of no type runs nothing.
     void Stuetzenpruefung();
+    void ComboStuetze_Click();
+    // Shows, hides and presets the column heads `Option5`/`Option6` by the
+    // rafter in `Combo7` and the column type.
+    void Stuetzenkopfwahl();
+    void Option5_Click();
+    void Option6_Click();
+    void mitseitstutzen_Click();
+    void Stuetzweite_Change();
+    void Stuetzweite_KeyPress(int &KeyAscii);
+    // The foot-bracket screw value from the snow load and the glazing; an
+    // empty or non-numeric `Schneelast` throws a kova::RuntimeError and
+    // leaves the value unchanged.
+    void Stuetzenkorvel();
+    float Lasttiefe = 0;        // mm, the depth that loaded the last checked column
+    float Fusskonsolenwert = 0; // foot-bracket screw value, 0 until computed
+    // The column heads form a group of their own beside the beam seat.
+    kova::OptionGroup *columnHeadOptions = nullptr;
 
     // --- result windows, wall-anchor check, printing
 

@@ -49,6 +49,11 @@ struct Modulwerte {
     float LastWandschiene = 0;      // kN/m, wall-rail line load; 0 when none could be computed
 
     // column checks
+    float Stuetzenlast = 0;     // kN, axial load N of the last checked column
+    float Windkraft = 0;        // kN, wind force H
+    float Traegheitsradius = 0; // cm, radius of gyration i
+    float Omega = 0;            // buckling factor
+    float Stuetzentiefe = 0;    // mm, outer depth of the last checked column
 
     // result windows and wall-anchor check
     float IxSeitentraeger = 0;     // cm4, side beam of the last deflection overview

@@ -1,0 +1,250 @@
+#include "configurator/columns/column_check.h"
+
+#include <cmath>
+#include <limits>
+
+#include "common/events.h"
+#include "common/numbers.h"
+#include "configurator/geometry_loads/precision.h"
+
+namespace kova::columns {
+namespace {
+
+using kova::geo::single;
+using Outcome = ColumnCheckResult::Outcome;
+
+// The notice of the plain insulated column at the slenderness end, and the
+// title of every slenderness box.
+const QString slendernessNotice = QStringLiteral("lambda > 250!");
+const QString slendernessTitle = QStringLiteral("Schlankheitsgrad");
+// The gauge of a column beyond its ω table.
+constexpr double slenderGaugeMaximum = 20;
+constexpr float slenderGaugeValue = 19.9f;
+
+// A value the check cannot go on with: an unusable input or a result out of range.
+struct CannotCompute {};
+
+float stored(double x)
+{
+    const float f = single(x);
+    if (!std::isfinite(f))
+        throw CannotCompute{};
+    return f;
+}
+
+double localeNumber(const QString &text)
+{
+    try {
+        return kova::toNumber(text);
+    } catch (const kova::RuntimeError &) {
+        throw CannotCompute{};
+    }
+}
+
+QString failureText(const FailureText &failure, const ColumnCheckInput &in)
+{
+    if (failure.meldung == 27)
+        return in.meldung27;
+    if (failure.meldung == 28)
+        return in.meldung28;
+    return failure.text.toString();
+}
+
+OuterSize outerSize(const ColumnType &type, const ColumnCheckInput &in)
+{
+    if (type.sizeRule == SizeRule::Fixed)
+        return type.size;
+    OuterSize size{75, in.previousStuetzentiefe};
+    if (in.Option5)
+        size.depth = 100;
+    if (in.Option6)
+        size.depth = 110;
+    return size;
+}
+
+// Half the roof depth: the load depth is read back from its text as the
+// window shows it (a decimal comma ends the number there), and the text is
+// the side-support distance.
+void halfDepth(const ColumnCheckInput &in, ColumnCheckResult &r)
+{
+    const double d = localeNumber(in.Tiefe) / 2;
+    const QString text = kova::formatDouble(d);
+    r.Lasttiefe = stored(kova::val(text));
+    r.seitlichestuetzen = text;
+}
+
+void loadDepth(const ColumnMember &m, const ColumnCheckInput &in, ColumnCheckResult &r)
+{
+    r.Lasttiefe = stored(kova::val(in.Tiefe));
+    if (m.loadDepth == LoadDepth::Plain)
+        return;
+    if (in.mitseitstutzen)
+        halfDepth(in, r);
+    if (m.loadDepth == LoadDepth::SideSupportsAndSteelSubstructure && in.Stahlunterkonstruktion)
+        halfDepth(in, r);
+}
+
+// The axial load: the gutter line load over the width when the spacing
+// reaches the width, else the roof load on the depth share of one spacing.
+float axialLoad(const ColumnCheckInput &in, double s, double b, float lasttiefe)
+{
+    if (s >= b)
+        return stored(double(in.LastRinne) * b / 1000);
+    const double f = localeNumber(in.Feldbreite);
+    if (f == 0)
+        throw CannotCompute{};
+    const double areaLoad = double(in.GewichtTraeger) / (f / 1000) + double(in.Glasstaerke) * 0.025
+        + double(in.SchneelastMittel);
+    return stored(areaLoad * lasttiefe * 0.625 * s / 1000000);
+}
+
+float windForce(const ColumnMember &m, const ColumnCheckInput &in, double s, float h1, float h2, float lasttiefe)
+{
+    const double w = in.Winddruck;
+    const double front = s / 1000 * h1 / 1000 * w * 0.8 * 0.5;
+    const double side = (double(h2) + h1) / 2000 * lasttiefe / 1000 * w * 0.8 * 0.5;
+    switch (m.windForce) {
+    case WindForce::FrontOnly:
+        return stored(front);
+    case WindForce::LargerOfFrontAndSide:
+        return stored(front >= side ? front : side);
+    case WindForce::HouseConnection:
+        if (in.Hausanschluss)
+            return stored(front >= side ? front : side);
+        // Without the connection to the house the column takes twice the wind.
+        return stored(front / 0.5 >= side / 0.5 ? front / 0.5 : side / 0.5);
+    }
+    return 0;
+}
+
+qint16 slenderness(float h1, float i)
+{
+    const double lambda = std::floor(double(h1) * 0.15 / i);
+    if (!(lambda < std::numeric_limits<qint16>::max()))
+        return std::numeric_limits<qint16>::max();
+    if (!(lambda > std::numeric_limits<qint16>::min()))
+        return std::numeric_limits<qint16>::min();
+    return qint16(lambda);
+}
+
+void computeStresses(const ColumnMember &m, ColumnCheckResult &r)
+{
+    const double M = r.Stuetzenmoment;
+    const double N = r.Stuetzenlast;
+    r.Stuetzenspannung1 = stored(M * 100 / m.sectionModulus + N / m.area);
+    r.Stuetzenspannung2 = stored(double(r.Omega) * N / m.area + M * 90 / m.sectionModulus);
+}
+
+ColumnGauge stressGauge(const MaterialGroupRow &g, const ColumnCheckResult &r, bool beyondTable)
+{
+    const float s1 = r.Stuetzenspannung1;
+    const float s2 = r.Stuetzenspannung2;
+    ColumnGauge gauge;
+    gauge.maximum = g.gaugeMaximum;
+    if (s1 > g.gaugeMaximum || s2 > g.gaugeMaximum)
+        gauge.value = g.gaugeCap;
+    else
+        gauge.value = s1 > s2 ? s1 : s2;
+    if (s1 >= g.limit || s2 >= g.limit || beyondTable)
+        gauge.colour = GaugeColour::Red;
+    else if (s1 > g.warningLevel || s2 > g.warningLevel)
+        gauge.colour = GaugeColour::Yellow;
+    else
+        gauge.colour = GaugeColour::Green;
+    return gauge;
+}
+
+void runSteps(const ColumnMember &m, const MaterialGroupRow &g, const ColumnCheckInput &in,
+              ColumnCheckResult &r)
+{
+    const float h1 = stored(kova::val(in.H1));
+    const float h2 = stored(kova::val(in.H2));
+    loadDepth(m, in, r);
+
+    const double s = kova::val(in.Stuetzweite);
+    const double b = kova::val(in.Breite);
+    r.Stuetzenlast = axialLoad(in, s, b, r.Lasttiefe);
+    r.Windkraft = windForce(m, in, s, h1, h2, r.Lasttiefe);
+    r.Stuetzenmoment = stored(double(r.Windkraft) * h1 / 1000 * h1 / 1000 / 8);
+
+    r.Traegheitsradius = m.radiusOfGyration;
+    r.Lambda = slenderness(h1, m.radiusOfGyration);
+    r.Omega = omega(g.omegaTable, r.Lambda);
+    computeStresses(m, r);
+    r.outcome = Outcome::Checked;
+
+    const bool beyondTable = r.Lambda > g.tableEnd;
+    if (beyondTable) {
+        switch (m.slendernessEnd) {
+        case SlendernessEnd::Stop:
+            // The column fails for slenderness alone; its stresses stay with it.
+            r.gauge = {slenderGaugeMaximum, slenderGaugeValue, GaugeColour::Red};
+            if (m.slendernessText)
+                r.boxes.append({failureText(*m.slendernessText, in), slendernessTitle, true, kova::Icon::Critical});
+            return;
+        case SlendernessEnd::WarnAndGoOn:
+            if (m.slendernessText)
+                r.boxes.append({failureText(*m.slendernessText, in), slendernessTitle, true, kova::Icon::Critical});
+            if (m.sizeAfterSlendernessBox) {
+                r.Stuetzenbreite = m.sizeAfterSlendernessBox->width;
+                r.Stuetzentiefe = m.sizeAfterSlendernessBox->depth;
+            }
+            break;
+        case SlendernessEnd::NoticeAndGoOn:
+            r.boxes.append({slendernessNotice, QString(), false, kova::Icon::None});
+            break;
+        }
+    }
+
+    r.gauge = stressGauge(g, r, beyondTable);
+    const bool overLimit = r.Stuetzenspannung1 >= g.limit || r.Stuetzenspannung2 >= g.limit;
+    if (overLimit && m.stressText) {
+        r.boxes.append({failureText(*m.stressText, in), QString(), true, kova::Icon::Critical});
+        if (m.sizeAfterStressBox) {
+            r.Stuetzenbreite = m.sizeAfterStressBox->width;
+            r.Stuetzentiefe = m.sizeAfterStressBox->depth;
+        }
+    }
+}
+
+} // namespace
+
+ColumnCheckResult checkColumn(const ColumnCheckInput &in)
+{
+    ColumnCheckResult r;
+    const ColumnType *type = columnType(in.column);
+    if (!type || !type->group)
+        return r;
+    const ColumnMember &m = columnMember(type->member);
+    const MaterialGroupRow &g = materialGroup(*type->group);
+    if (m.eltrunGuard && in.gutter == QLatin1String("Eltrun")) {
+        r.outcome = Outcome::EltrunGuard;
+        return r;
+    }
+
+    r.caption = m.caption.toString();
+    r.limitMarkTwips = g.limitMarkTwips;
+    const OuterSize size = outerSize(*type, in);
+    r.Stuetzenbreite = size.width;
+    r.Stuetzentiefe = size.depth;
+    try {
+        runSteps(m, g, in, r);
+    } catch (const CannotCompute &) {
+    } catch (const kova::RuntimeError &) {
+        // A number too large for the lenient parser.
+    }
+    if (r.outcome != Outcome::Checked) {
+        // No check: every reader sees 0 and no box shows.
+        ColumnCheckResult none;
+        none.outcome = Outcome::CannotCompute;
+        none.caption = r.caption;
+        none.limitMarkTwips = r.limitMarkTwips;
+        none.Stuetzenbreite = size.width;
+        none.Stuetzentiefe = size.depth;
+        none.gauge = {g.gaugeMaximum, 0, GaugeColour::Green};
+        return none;
+    }
+    return r;
+}
+
+} // namespace kova::columns

@@ -1,0 +1,84 @@
+#pragma once
+// The check of a support column by the omega method: axial load and wind
+// force on one column, its moment and slenderness, the buckling factor ω, the
+// stresses σ1 = M/W + N/A and σ2 = ω·N/A + 0.9·M/W, the column gauge and the
+// boxes of a column that does not hold.
+#include <QList>
+#include <QString>
+#include <optional>
+
+#include "common/dialogs.h"
+#include "configurator/columns/column_types.h"
+#include "configurator/rafter_statics/gauge_colours.h"
+
+namespace kova::columns {
+
+using kova::rafter::GaugeColour;
+
+struct ColumnCheckInput {
+    QString column;     // `ComboStütze`, a text of the column-type table
+    QString gutter;     // `Combo1`
+    QString H1;         // column height, mm (lenient)
+    QString H2;         // height at the wall, mm (lenient)
+    QString Tiefe;      // roof depth, mm (lenient; the locale's conversion for half depths)
+    QString Breite;     // roof width, mm (lenient)
+    QString Stuetzweite; // support spacing, mm (lenient)
+    QString Feldbreite; // field width, mm (the locale's conversion)
+    bool mitseitstutzen = false;         // side supports
+    bool Stahlunterkonstruktion = false; // steel substructure
+    bool Hausanschluss = false;          // connection to the house
+    bool Option5 = false;                // column head "777505"
+    bool Option6 = false;                // column head "777525"
+    float previousStuetzentiefe = 0;     // kept by an insulated column with neither head
+    float LastRinne = 0;                 // kN/m
+    float GewichtTraeger = 0;            // kN/m
+    float Glasstaerke = 0;               // mm
+    float SchneelastMittel = 0;          // kN/m²
+    float Winddruck = 0;                 // kN/m²
+    QString meldung27;                   // the texts of `Meldungen` 27 and 28
+    QString meldung28;
+};
+
+struct ColumnGauge {
+    double maximum = 0;
+    float value = 0;
+    GaugeColour colour = GaugeColour::Green;
+};
+
+struct ColumnBox {
+    QString text;
+    QString title; // "Schlankheitsgrad" or empty; none of its own for the notice
+    bool ownTitle = true;
+    kova::Icon icon = kova::Icon::Critical;
+};
+
+struct ColumnCheckResult {
+    enum class Outcome {
+        Nothing,      // no type, or the type without a check: nothing changes
+        EltrunGuard,  // the spacing is emptied, nothing else changes
+        CannotCompute, // an input the check needs is unusable: results 0, no box
+        Checked,
+    };
+    Outcome outcome = Outcome::Nothing;
+
+    QString caption;         // `Label57`
+    int limitMarkTwips = 0;  // `Line5`
+    float Stuetzenbreite = 0; // mm, after the last box
+    float Stuetzentiefe = 0;
+    float Lasttiefe = 0;     // mm
+    std::optional<QString> seitlichestuetzen; // the side-support distance, when written
+    float Stuetzenlast = 0;  // N, kN
+    float Windkraft = 0;     // H, kN
+    float Stuetzenmoment = 0; // M, kNm
+    float Traegheitsradius = 0; // i, cm
+    qint16 Lambda = 0;
+    float Omega = 0;
+    float Stuetzenspannung1 = 0; // kN/cm²
+    float Stuetzenspannung2 = 0;
+    ColumnGauge gauge;       // the state `Gauge4` ends in
+    QList<ColumnBox> boxes;  // in the order they show
+};
+
+ColumnCheckResult checkColumn(const ColumnCheckInput &input);
+
+} // namespace kova::columns

@@ -1,0 +1,71 @@
+// The column choice `ComboStütze`, the column-head rule and the column-head
+// options "777505" (`Option5`) and "777525" (`Option6`).
+#include "configurator/columns/column_head_rule.h"
+#include "configurator/columns/column_types.h"
+#include "configurator/frame/aufmass_kova_1.h"
+
+using namespace kova::columns;
+
+namespace {
+
+// The columns offered for the static check only.
+bool staticCheckOnly(const QString &column)
+{
+    return column == QLatin1String("Alurohr 100/100/4 mV3") || column == QLatin1String("Alurohr 100/100/4 mV5");
+}
+
+void showColumnHeads(Aufmass_Kova_1 &w, bool visible)
+{
+    w.Frame2->setVisible(visible);
+    w.Option5->setVisible(visible);
+    w.Option6->setVisible(visible);
+}
+
+} // namespace
+
+void Aufmass_Kova_1::ComboStuetze_Click()
+{
+    Stuetzenpruefung();
+    if (staticCheckOnly(ComboStuetze->text()))
+        kova::dialogs().messageBox(
+            {QStringLiteral("Achtung! Diese Kombination steht nur zur statischen Pr\u00FCfung zur Verf\u00FCgung!"),
+             QStringLiteral("Tervalind Version"), kova::Buttons::Ok, kova::Icon::Warning, 0});
+    if (!Combo7->text().isEmpty())
+        Stuetzenkopfwahl();
+}
+
+void Aufmass_Kova_1::Stuetzenkopfwahl()
+{
+    switch (columnHeadRule(Combo7->text(), ComboStuetze->text())) {
+    case ColumnHeadAction::Unchanged:
+        return;
+    case ColumnHeadAction::Hide:
+        showColumnHeads(*this, false);
+        return;
+    case ColumnHeadAction::Fixed777505:
+        showColumnHeads(*this, true);
+        Option5->setValue(true); // reruns a reinforced insulated column when the head changes
+        Option5->setEnabled(false);
+        Option6->setEnabled(false);
+        return;
+    case ColumnHeadAction::Choice777525:
+        showColumnHeads(*this, true);
+        Option5->setEnabled(true);
+        Option6->setEnabled(true);
+        Option6->setValue(true);
+        return;
+    }
+}
+
+// A new head changes the outer depth of the reinforced insulated columns;
+// the plain one follows at its next check.
+void Aufmass_Kova_1::Option5_Click()
+{
+    const ColumnType *type = columnType(ComboStuetze->text());
+    if (type
+        && (type->member == Member::Stuetzen840mV3 || type->member == Member::Stuetzen840mV4
+            || type->member == Member::Stuetzen840mV4S355))
+        Stuetzenpruefung();
+}
+
+void Aufmass_Kova_1::Option6_Click() { Option5_Click(); }

@@ -1,0 +1,18 @@
+#pragma once
+// The column-head rule: for the insulated columns the choice between the
+// heads "777505" (`Option5`) and "777525" (`Option6`) in `Frame2`, by the
+// group of the chosen rafter.
+#include <QStringView>
+
+namespace kova::columns {
+
+enum class ColumnHeadAction {
+    Unchanged,     // a rafter of no group: the options stay as they are
+    Hide,          // frame and both options hidden
+    Fixed777505,   // shown, "777505" selected, both options disabled
+    Choice777525,  // shown and enabled, "777525" preset
+};
+
+ColumnHeadAction columnHeadRule(QStringView rafter, QStringView column);
+
+} // namespace kova::columns
