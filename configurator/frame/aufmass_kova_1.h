@@ -263,6 +263,10 @@ public:
     // The menu item "Biegung": the side beam, then the deflection overview
     // of the chosen rafter in the window `Biegung`.
     void BiegungT_Click();
+    // "Fußkonsole etc." of the reduced edition ("ZELK.dla"): the follow-up
+    // checks of foot plate, glass elements, glass joints, foot-bracket screws,
+    // support spacing and side beam; nothing in the other editions.
+    void Command5_Click();
     // The result windows while loaded (nullptr otherwise).
     QPointer<class Biegung> biegungWindow;
     QPointer<class Grafik> grafikWindow;

@@ -34,6 +34,7 @@ void Aufmass_Kova_1::connectResultHandlers()
     Command1->onClick = [this] { Command1_Click(); };
     Command2->onClick = [this] { Command2_Click(); };
     BiegungT->onClick = [this] { BiegungT_Click(); };
+    Command5->onClick = [this] { Command5_Click(); };
     // The button shows a picture in place of the symbol-font glyph.
     Command2->setText(QString());
     Command2->setFont(font());

@@ -18,7 +18,8 @@ namespace {
 
 // 5000 x 3000, H2 3000, H1 2500, 4 fields, gutter 749545, panes 2001 -
 // 2500 mm, snow zone 2 up to 285 m, 10 mm glass, rafter 749817 (picked
-// twice: the first choice after start-up rebuilds the glazing list).
+// twice: the first choice after start-up rebuilds the glazing list), column
+// "Alurohr 100/100/4".
 Aufmass_Kova_1 &completeProject(ConfiguratorFixture &f)
 {
     f.folder.touch({QStringLiteral("DEU.txt")});
@@ -40,6 +41,7 @@ Aufmass_Kova_1 &completeProject(ConfiguratorFixture &f)
     chooseItem(w.Combo7, QStringLiteral("749817"));
     chooseItem(w.Combo2, QStringLiteral("10 mm"));
     chooseItem(w.Combo7, QStringLiteral("749817"));
+    chooseItem(w.ComboStuetze, QStringLiteral("Alurohr 100/100/4"));
     return w;
 }
 
@@ -58,6 +60,7 @@ private slots:
         ConfiguratorFixture f;
         Aufmass_Kova_1 &w = completeProject(f);
         QCOMPARE(w.Combo7->text(), QStringLiteral("749817"));
+        QCOMPARE(w.Werte.Stuetzenbreite, 100.0f);
         f.dialogs->clearCalls();
         f.choose(QStringLiteral("BiegungT"));
         QVERIFY(f.dialogs->messages().isEmpty());
@@ -83,6 +86,12 @@ private slots:
         const double L = w.Werte.freieTraegerlaenge / 1000.0;
         QCOMPARE(b->Label5->caption(), oneDecimal(std::pow(L, 4) * q0 * 1.86 * c * 10 / w.Werte.IxTraeger, " mm"));
         QCOMPARE(b->Label16->caption(), oneDecimal(q0 * c * w.Werte.freieTraegerlaenge / 10, " kg"));
+        // The gutter without snow between two supports, the column width off the span.
+        const double depthShare = 3000.0 / 2000, rafterShare = w.Werte.freieTraegerlaenge / 2000.0;
+        const double G = span / 1000 * w.Werte.GewichtRinne + w.TraegerJeSpannweite * rafterShare * w.Werte.GewichtTraeger;
+        const double qR0 = G / ((span - 100) / 1000 * depthShare) + w.Werte.Glasstaerke * 0.025;
+        QCOMPARE(b->Label12->caption(),
+                 oneDecimal(std::pow(span / 1000, 4) * depthShare * 1.86 * qR0 * 10 / w.Werte.IxRinne, " mm"));
         for (const kova::Label *l : {b->Label6, b->Label17, b->Label22, b->Label21, b->Label12, b->Label13})
             QVERIFY2(!l->caption().isEmpty(), qPrintable(l->objectName()));
 
@@ -124,7 +133,15 @@ private slots:
         QCOMPARE(g->Gauge3->maximum(), 146.0);
         QCOMPARE(g->Gauge3->value(), double(w.Werte.IerfMax));
         QCOMPARE(g->Label6->text(), kova::formatFixed(w.Werte.IerfMax * 100.0f / w.Werte.IxTraeger) + QStringLiteral(" %"));
-        // The window's gauges agree with the main window's, set by the rafter choice.
+        // The column: the larger stress over the admissible 10 kN/cm2 of aluminium.
+        const float s = std::max(w.Werte.Stuetzenspannung1, w.Werte.Stuetzenspannung2);
+        QVERIFY(s > 0);
+        QCOMPARE(g->Label5->text(), kova::formatFixed(s * 100.0f / 10) + QStringLiteral(" %"));
+        QCOMPARE(g->Gauge4->maximum(), 20.0);
+        QCOMPARE(g->Gauge4->value(), double(s));
+        // The window's gauges agree with the main window's, set by the rafter choice
+        // and the column check.
+        QCOMPARE(g->Gauge4->color(), w.Gauge4->color());
         QCOMPARE(g->Gauge1->value(), w.Gauge1->value());
         QCOMPARE(g->Gauge2->value(), w.Gauge2->value());
         QCOMPARE(g->Gauge1->color(), w.Gauge1->color());
