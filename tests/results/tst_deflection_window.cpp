@@ -34,6 +34,7 @@ private:
         w.Feldbreite->setText(QStringLiteral("1000"));
         w.Schneelast->setText(QStringLiteral("0,85"));
         w.Neigungswinkel->setText(QStringLiteral("10,00"));
+        w.Breite->setText(QStringLiteral("5000")); // the spacing is capped at the width
         w.Stuetzweite->setText(QStringLiteral("4000"));
         w.Tiefe->setText(QStringLiteral("3000"));
         w.Combo7->fill({rafter});

@@ -1,6 +1,7 @@
 // The gauge window through the real main window: no window without a rafter,
 // the four gauges and percentages of the chosen rafter and column, and gauges
 // that follow the rafter on every opening; the button shows a picture.
+#include <QComboBox>
 #include <QtTest>
 
 #include "configurator/results/grafik.h"
@@ -37,10 +38,14 @@ private:
     void project(const QString &rafter, float IerfMax)
     {
         Aufmass_Kova_1 &w = *f->window;
-        w.Combo7->fill({rafter});
-        w.Combo7->select(rafter);
-        w.ComboStuetze->select(QStringLiteral("Stahlrohr 70/70/5"));
+        w.Breite->setText(QStringLiteral("5000")); // the spacing is capped at the width
         w.Stuetzweite->setText(QStringLiteral("3000"));
+        // Rafter and column chosen without their handlers: the values below
+        // stand for what their checks left.
+        w.Combo7->fill({rafter});
+        static_cast<QComboBox *>(w.Combo7)->setCurrentIndex(0);
+        auto *columns = static_cast<QComboBox *>(w.ComboStuetze);
+        columns->setCurrentIndex(columns->findText(QStringLiteral("Stahlrohr 70/70/5")));
         w.Werte.freieTraegerlaenge = 3000;
         w.Werte.qTraeger = 1.2f;
         w.Werte.WxTraeger = 30;
