@@ -1,19 +1,27 @@
 # Set-up, build, run and test on Debian 12. `make run` starts the configurator
-# on the sample data folder dist/; `make test` runs every test headless.
+# on the sample data folder build/dist/ (it needs a desktop session);
+# `make test` runs every test headless.
 
 PACKAGES := qt6-base-dev libqt6sql6-sqlite cmake ninja-build g++ make \
-            fonts-liberation2 fontconfig poppler-utils
+            fonts-liberation2 fontconfig poppler-utils \
+            qt6-translations-l10n
 BUILD    := build
 JOBS     ?= $(shell nproc)
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: run test build deps launcher sanitize bench clean
 
+# The windows need a desktop session (X11 or Wayland).
+DESKTOP_CHECK = @[ -n "$$DISPLAY$$WAYLAND_DISPLAY" ] || \
+	{ echo "make $@ needs a desktop session: neither DISPLAY nor WAYLAND_DISPLAY is set." >&2; exit 1; }
+
 run: build
-	./dist/Kova1/Kova1
+	$(DESKTOP_CHECK)
+	./$(BUILD)/dist/Kova1/Kova1
 
 launcher: build
-	./dist/Plenavo
+	$(DESKTOP_CHECK)
+	./$(BUILD)/dist/Plenavo
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)

@@ -53,16 +53,39 @@ double val(const QString &text)
     }
     bool ok = false;
     const double v = digits.toDouble(&ok);
+    // `digits` is a well-formed number: a failure with the result 0 is a value
+    // too small to represent, which reads as 0.
+    if (!ok && v == 0.0)
+        return 0.0;
     if (!ok || !std::isfinite(v))
         throw RuntimeError(QStringLiteral("\"%1\" overflows a number").arg(text));
     return v;
 }
+
+namespace {
+// True when `text` is a number in the program's locale whose negative exponent
+// takes it below the smallest double ("1E-400"): Qt refuses it, it reads as 0.
+bool isTooSmallToRepresent(const QString &text)
+{
+    const qsizetype e = std::max(text.lastIndexOf(u'e'), text.lastIndexOf(u'E'));
+    if (e <= 0)
+        return false;
+    bool mantissaOk = false;
+    bool exponentOk = false;
+    QLocale().toDouble(text.left(e), &mantissaOk);
+    const QString exponent = text.mid(e + 1);
+    const int power = exponent.toInt(&exponentOk);
+    return mantissaOk && exponentOk && exponent.startsWith(u'-') && power < 0;
+}
+} // namespace
 
 double toNumber(const QString &text)
 {
     bool ok = false;
     const QString t = text.trimmed();
     const double v = QLocale().toDouble(t, &ok);
+    if (!ok && isTooSmallToRepresent(t))
+        return 0.0;
     // Qt also reads "inf" and "nan"; no typed or written number looks like that.
     if (!ok || t.isEmpty() || !std::isfinite(v))
         throw RuntimeError(QStringLiteral("\"%1\" is no number").arg(text));

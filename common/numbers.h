@@ -8,11 +8,13 @@ namespace kova {
 // The lenient parser: the leading number of the text, "." as decimal
 // separator; blanks are skipped, a "," or any other character ends the
 // number; "" and text without a leading number give 0. A number too large
-// for a double fails with a kova::RuntimeError.
+// for a double fails with a kova::RuntimeError; one too small to represent
+// ("1E-400") gives 0.
 double val(const QString &text);
 
 // The locale's conversion (the program's locale, QLocale()): fails with a
-// kova::RuntimeError on empty or non-numeric text (also "inf" and "nan").
+// kova::RuntimeError on empty or non-numeric text (also "inf" and "nan") and
+// on a number too large for a double; a number too small to represent gives 0.
 double toNumber(const QString &text);
 float toSingle(const QString &text);
 

@@ -26,6 +26,17 @@ int keyAsciiOf(const QKeyEvent *event)
         return 0;
     return text.at(0).unicode();
 }
+
+// Ctrl with a letter types the control character of that letter (Ctrl+C 3,
+// Ctrl+V 22, Ctrl+X 24), which a key filter sees like any typed character.
+// 0 for every other key.
+int controlCharacterOf(const QKeyEvent *event)
+{
+    const auto mods = event->modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
+    if (mods != Qt::ControlModifier || event->key() < Qt::Key_A || event->key() > Qt::Key_Z)
+        return 0;
+    return event->key() - Qt::Key_A + 1;
+}
 } // namespace
 
 TextBox::TextBox(const QString &name, QWidget *parent) : QLineEdit(parent)
@@ -44,6 +55,11 @@ void TextBox::setText(const QString &text)
     {
         const QSignalBlocker block(this);
         QLineEdit::setText(text);
+        // A program write shows the start of its text (a long result in a
+        // narrow box shows its leading digits); the box the user types in
+        // keeps the cursor where the typing goes on.
+        if (!QWidget::hasFocus())
+            setCursorPosition(0);
     }
     dispatch(onChange);
 }
@@ -112,6 +128,10 @@ void TextBox::pasteFrom(QClipboard::Mode mode)
 
 void TextBox::keyPressEvent(QKeyEvent *event)
 {
+    if (const int control = controlCharacterOf(event)) {
+        controlKeyPress(event, control);
+        return;
+    }
     if (event->matches(QKeySequence::Paste)) {
         paste();
         event->accept();
@@ -145,6 +165,33 @@ void TextBox::keyPressEvent(QKeyEvent *event)
         return;
     }
     insertTyped(QString(QChar(char16_t(keyAscii))));
+}
+
+void TextBox::controlKeyPress(QKeyEvent *event, int control)
+{
+    int keyAscii = control;
+    if (onKeyPress)
+        dispatchUserEvent([&] { onKeyPress(keyAscii); });
+    event->accept();
+    if (keyAscii <= 0 || keyAscii > 0xFFFF)
+        return; // swallowed: no copy, cut, paste or other command
+    if (keyAscii == 13)
+        return; // Enter types nothing; the handler did what Enter does
+    if (keyAscii == 8) {
+        if (!isReadOnly())
+            backspace();
+        return;
+    }
+    if (keyAscii != control) {
+        insertTyped(QString(QChar(char16_t(keyAscii)))); // replaced by the handler
+        return;
+    }
+    // Passed unchanged: the key does what it does in every text box; a paste
+    // still goes through the filter and the typing limit.
+    if (event->matches(QKeySequence::Paste))
+        paste();
+    else
+        QLineEdit::keyPressEvent(event);
 }
 
 void TextBox::inputMethodEvent(QInputMethodEvent *event)

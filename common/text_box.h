@@ -35,9 +35,9 @@ public:
     QColor backColor() const;
 
     Handler onChange;
-    // The character code of the typed key (13 Enter, 8 Backspace); setting it to
-    // 0 swallows the key, another code replaces it. Also raised for each
-    // character of a paste.
+    // The character code of the typed key (13 Enter, 8 Backspace, 1 to 26 for
+    // Ctrl with a letter, as 22 for Ctrl+V); setting it to 0 swallows the key,
+    // another code replaces it. Also raised for each character of a paste.
     std::function<void(int &keyAscii)> onKeyPress;
 
 public Q_SLOTS:
@@ -62,6 +62,10 @@ private:
     QString fittingPart(const QString &text) const;
     // Inserts typed or pasted text in place of the selection as far as the limit allows.
     void insertTyped(const QString &text);
+    // Ctrl with a letter: its control character passes onKeyPress first; the
+    // key's command (copy, cut, paste, select all, undo) runs only when the
+    // handler lets the character pass unchanged.
+    void controlKeyPress(QKeyEvent *event, int control);
 
     int m_limit = 0;
 };

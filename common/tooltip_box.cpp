@@ -47,10 +47,10 @@ TooltipBox::TooltipBox(QWidget *window, const Settings &settings) : QObject(wind
     qApp->installEventFilter(this);
 }
 
-void TooltipBox::request(QWidget *anchor, QPoint offset, int width, const QString &text)
+QRect TooltipBox::placement(QWidget *anchor, QPoint offset, int width, const QString &text) const
 {
     if (!m_window)
-        return;
+        return {};
     QPoint topLeft = offset;
     if (anchor && (anchor == m_window || m_window->isAncestorOf(anchor)))
         topLeft = anchor->mapTo(m_window, offset);
@@ -60,8 +60,14 @@ void TooltipBox::request(QWidget *anchor, QPoint offset, int width, const QStrin
     const int boxWidth = std::min(std::max(width, fittingWidth(m_box, text)), windowWidth);
     const int left = std::clamp(topLeft.x(), 0, windowWidth - boxWidth);
     const int top = std::clamp(topLeft.y(), 0, std::max(0, m_window->height() - height));
+    return {left, top, boxWidth, height};
+}
 
-    m_box->setGeometry(left, top, boxWidth, height);
+void TooltipBox::request(QWidget *anchor, QPoint offset, int width, const QString &text)
+{
+    if (!m_window)
+        return;
+    m_box->setGeometry(placement(anchor, offset, width, text));
     m_box->setText(text);
     m_box->setCursorPosition(0);
     m_timer->setEnabled(true);

@@ -41,6 +41,10 @@ public:
     // enables the timer. The box is kept inside the window.
     void request(QWidget *anchor, QPoint offset, int width, const QString &text);
 
+    // The place and size (window pixels) that request() with these arguments
+    // gives the box.
+    QRect placement(QWidget *anchor, QPoint offset, int width, const QString &text) const;
+
     // Disables the timer and hides the box (the window's own mouse move).
     void hide();
 

@@ -1,11 +1,13 @@
 #include <QApplication>
 
 #include "common/data_folder.h"
+#include "common/qt_translations.h"
 #include "configurator/frame/aufmass_kova_1.h"
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    kova::installQtTranslations(app);
     kova::setApplicationTitle(QStringLiteral("Kova1"));
     const auto basispfad = kova::dataFolderOf(QCoreApplication::applicationDirPath());
     if (!basispfad) {

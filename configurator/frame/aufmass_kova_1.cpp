@@ -2,8 +2,6 @@
 
 #include <QCloseEvent>
 #include <QDate>
-#include <QGuiApplication>
-#include <QScreen>
 
 #include "common/data_folder.h"
 #include "common/error_report.h"
@@ -49,12 +47,6 @@ Aufmass_Kova_1::Aufmass_Kova_1(const QString &programFolder, QWidget *parent)
     connectColumnHandlers();
     connectResultHandlers();
     connectDocumentHandlers();
-    // The window opens at its designed size (or the screen, when smaller);
-    // start-up centres it with that size.
-    QSize size(1280, 800);
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        size = size.boundedTo(screen->availableGeometry().size());
-    resize(size.expandedTo(minimumSizeHint()));
     m_activation = new kova::FormActivation(this);
     m_activation->onActivate = [this] { Form_Activate(); };
     kova::FocusTracker::install();
@@ -96,7 +88,9 @@ void Aufmass_Kova_1::connectFrameHandlers()
 void Aufmass_Kova_1::Form_Load()
 {
     Datum->setText(kova::formatShortDate(QDate::currentDate()));
-    kova::centreOnScreen(this);
+    // The window opens at its layout's natural size, within the screen's free
+    // area with its frame, centred there.
+    kova::fitAndCentreOnScreen(this, [this] { return naturalWindowSize(this); });
     Basispfad = kova::dataFolderOf(m_programFolder).value_or(QString());
     Datenbankdatei = dataPath(QStringLiteral("1Kunden.db"));
     Dialogordner = Basispfad;
@@ -118,9 +112,10 @@ void Aufmass_Kova_1::applyLanguage(Language language)
 {
     if (language != Language::Dutch)
         setWindowTitle(storedWindowCaption());
+    const NamedControls controls(this);
     for (const CaptionRow &row : captionRows()) {
         if (const auto caption = captionIn(row, language))
-            setCaptionOf(this, QString::fromUtf16(row.control), *caption);
+            setCaptionOf(controls.find(QString::fromUtf16(row.control)), *caption);
     }
     Datensatztabelle = recordTableOf(language);
     if (language != Language::Dutch)

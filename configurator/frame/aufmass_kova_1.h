@@ -91,6 +91,10 @@ public:
     // (and nothing computed) while one of the three is empty.
     bool recomputeGeometry();
     void Belastung();
+    // Whether the snow load stays a finite number with this site altitude (m),
+    // drift height (m) and balcony depth (mm), the other inputs as the window
+    // holds them; answers that break it are refused like invalid values.
+    bool snowLoadStaysFinite(float GelaendehoeheNN, float Hoehendifferenz, float Balkontiefe) const;
     void Neigungswinkel_Change();
     void Combo3_Click();
     void Combo5_Click();
@@ -300,4 +304,7 @@ private:
     void reportRecordFailure(RecordAction action, const RecordStoreError &error) const;
     RecordBinding m_datensaetze{*this};
     bool m_activatedOnce = false;
+    // True while the new-project reset moves the focus: the boxes it empties
+    // are not checked as if the user had left them.
+    bool m_resetMovesFocus = false;
 };

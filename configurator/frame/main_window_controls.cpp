@@ -8,7 +8,9 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMainWindow>
+#include <QAbstractItemView>
 #include <QMenuBar>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <span>
 
@@ -345,15 +347,40 @@ QGridLayout *formColumn()
 
 int nextRow(QGridLayout *grid) { return grid->rowCount(); }
 
+// Widgets that take turns in one place: the window shows one of them at a
+// time, and a hidden one takes no room.
+QHBoxLayout *alternates(std::initializer_list<QWidget *> widgets)
+{
+    auto *place = new QHBoxLayout;
+    place->setContentsMargins(0, 0, 0, 0);
+    place->setSpacing(0);
+    for (QWidget *w : widgets)
+        place->addWidget(w);
+    place->addStretch(1);
+    return place;
+}
+
+// A field goes to the left of its cell; a field with a width of its own does
+// not drift away from its caption when the column grows.
+void addField(QGridLayout *grid, QWidget *field, int row)
+{
+    const bool ownWidth = field->maximumWidth() < QWIDGETSIZE_MAX;
+    grid->addWidget(field, row, 1, ownWidth ? Qt::AlignLeft | Qt::AlignVCenter : Qt::Alignment());
+}
+
 // One row: caption beside its field. Several captions or fields given for one
-// place take turns there; the window shows one of them at a time.
+// place take turns there, each group in a cell of its own.
 void addRow(QGridLayout *grid, std::initializer_list<QWidget *> captions, std::initializer_list<QWidget *> fields)
 {
     const int row = nextRow(grid);
-    for (QWidget *caption : captions)
-        grid->addWidget(caption, row, 0);
-    for (QWidget *field : fields)
-        grid->addWidget(field, row, 1);
+    if (captions.size() == 1)
+        grid->addWidget(*captions.begin(), row, 0);
+    else
+        grid->addLayout(alternates(captions), row, 0);
+    if (fields.size() == 1)
+        addField(grid, *fields.begin(), row);
+    else
+        grid->addLayout(alternates(fields), row, 1);
 }
 
 void addRow(QGridLayout *grid, QWidget *caption, QWidget *field) { addRow(grid, {caption}, {field}); }
@@ -418,8 +445,16 @@ QFrame *separatorLine()
 
 void MainWindowControls::buildControls(QMainWindow *window)
 {
-    auto *form = new QWidget(window);
-    window->setCentralWidget(form);
+    // The form scrolls when the screen is smaller than the layout's minimum.
+    auto *scroll = new QScrollArea(window);
+    scroll->setObjectName(QStringLiteral("formScrollArea"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    window->setCentralWidget(scroll);
+    auto *form = new QWidget(scroll);
+    form->setObjectName(QStringLiteral("form"));
+    formWidget = form;
 
     // --- controls with their stored captions, lists and typing limits
     for (const FrameSpec &s : frameSpecs)
@@ -478,33 +513,45 @@ void MainWindowControls::buildControls(QMainWindow *window)
         gauge->setMaximum(gauge == Gauge4 ? 20 : 150);
         gauge->setColor(QColor(0, 255, 0));
     }
+    // The limit mark: a solid dark tick across the bar, standing out above and
+    // below the gauge's trough.
     Line5->setFrameShape(QFrame::VLine);
-    Line5->setLineWidth(2);
+    Line5->setFrameShadow(QFrame::Plain);
+    Line5->setLineWidth(3);
     Line5->setFixedWidth(3);
+    QPalette markColour = Line5->palette();
+    markColour.setColor(QPalette::WindowText, QColor(40, 40, 40));
+    Line5->setPalette(markColour);
     Line5->setProperty(limitMarkProperty, storedLimitMarkTwips);
     new LimitMarkKeeper(Gauge4, Line5);
+    // The picture area shows its picture on the window's background; while it
+    // holds none it is just room.
     Image1->setMinimumSize(240, 200);
     Image1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    Image1->setAttribute(Qt::WA_StyledBackground);
-    Image1->setStyleSheet(QStringLiteral("#Image1 { background: white; border: 1px solid palette(mid); }"));
     Command2->setFixedWidth(28);
-    // Room for the longest texts the lists receive later (rafter articles,
-    // column types, snow and wind zones).
-    Combo7->setMinimumContentsLength(22);
-    ComboStuetze->setMinimumContentsLength(30);
-    Combo3->setMinimumContentsLength(21);
-    Combo8->setMinimumContentsLength(25);
+    // The lists are narrower than their longest texts (rafter articles, column
+    // types, snow and wind zones); their pop-ups open wide enough for them.
+    for (auto [list, longest] : {std::pair<kova::ListBox *, int>{Combo7, 22},
+                                 {ComboStuetze, 30},
+                                 {Combo3, 21},
+                                 {Combo8, 25}}) {
+        list->setMinimumContentsLength(12);
+        list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        list->view()->setMinimumWidth(list->fontMetrics().horizontalAdvance(QLatin1Char('x')) * longest + 24);
+    }
     Command2->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding); // tall and narrow beside the gauges
     Label60->setWordWrap(true);
-    Bemerkung->setMinimumWidth(400);
     for (kova::TextBox *box : {Breite, Tiefe, Tiefegesamt, H2, H1, Anzahlfelder, Feldbreite, Feldteilung1, Feldteilung2,
                                Stuetzweite, Faltanlage})
         box->setAlignment(Qt::AlignRight);
     // Number boxes need no more than a handful of digits.
     for (kova::TextBox *box : {Breite, Tiefe, Tiefegesamt, H2, H1, Anzahlfelder, Feldbreite, Feldteilung1, Feldteilung2,
-                               Neigungswinkel, traegerlaenge, Traegerlaengegesamt, traegerlaengeaussen, Maueranker,
-                               Stuetzweite, Schneelast})
+                               Maueranker, Stuetzweite, Schneelast})
         box->setMaximumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("000000,00")) + 24);
+    // The read-outs of pitch and rafter lengths show the numbers as the
+    // computations write them, up to 15 significant digits ("3127,84340963134").
+    for (kova::TextBox *box : {Neigungswinkel, traegerlaenge, Traegerlaengegesamt, traegerlaengeaussen})
+        box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("-00000,0000000000")) + 16);
     // The field-width boxes show values such as "1258,25" side by side.
     for (kova::TextBox *box : {Feldbreite, Feldteilung1, Feldteilung2})
         box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("0000,00")) + 10);
@@ -659,11 +706,17 @@ void MainWindowControls::buildControls(QMainWindow *window)
         frame->setLayout(layout);
         return frame;
     };
-    page->addWidget(section(dimensions), 1, 0);
+    // Each column keeps its frames at their natural height, the room left
+    // below them; the picture area takes the room below the rafter frame.
+    auto *first = new QVBoxLayout;
+    first->addWidget(section(dimensions));
+    first->addStretch(1);
+    page->addLayout(first, 1, 0);
     auto *second = new QVBoxLayout;
     second->setSpacing(8);
     second->addWidget(section(gutter));
-    second->addWidget(section(loads), 1);
+    second->addWidget(section(loads));
+    second->addStretch(1);
     page->addLayout(second, 1, 1);
     auto *third = new QVBoxLayout;
     third->setSpacing(8);
@@ -686,6 +739,7 @@ void MainWindowControls::buildControls(QMainWindow *window)
     for (kova::OptionButton *option : {Option1, Option2, Option5, Option6})
         option->raise();
 
+    scroll->setWidget(form);
     TxtToolTip->raise();
 
     // --- visibility and enabled state as stored
@@ -709,9 +763,42 @@ void MainWindowControls::buildControls(QMainWindow *window)
     speichern->setEnabled(false);
     ansicht3d->setEnabled(false);
 
-    // --- tab order along the input chain
+    // --- tab order along the input chain; the field width that is not at the
+    // field-width position right after H1 stands right after the rafter list.
+    // The other controls follow in the order the window shows them: the
+    // customer row, then each column from top to bottom, left to right, the
+    // remarks last.
     kova::setTabOrder({Bauherr, Strasse, Ort, Breite, Tiefe, Tiefegesamt, H2, H1, Anzahlfelder, Combo1, Combo6, Combo2,
-                       Combo3, Combo5, Combo8, Combo7});
+                       Combo3, Combo5, Combo8, Combo7, Feldbreite,
+                       // customer row
+                       Datum,
+                       // dimensions and wall rail
+                       Feldteilung1, Feldteilung2, Feldteilung, Wandli, Wandre, Neigungswinkel, traegerlaenge,
+                       Traegerlaengegesamt, traegerlaengeaussen, Maueranker, Befestigungspunkt, Wandschiene, Command1,
+                       // gutter and roof options
+                       Option1, Option2, Rinnenzusatz, Rinnenzusatz1, Rinnenzusatz2, Krag, Stahlunterkonstruktion,
+                       Hausanschluss, Wandrinne, Elementecheck, Check6, Faltanlage, mitseitstutzen, Check1, Check2,
+                       Check3, Check4, Check5,
+                       // glazing and loads
+                       Combo4, Windzone, Schneelast, Option4, Option3, Option7,
+                       // rafter and column
+                       Command2, Stuetzweite, seitlichestuetzen, ComboStuetze, Option5, Option6, Command5,
+                       // stored-record panel
+                       Rinne, Scheibenhoehe, Verglaso, Verglasm, Schneelastzone, Gebaeudehoehe, Traeger, Datum1,
+                       // remarks
+                       Bemerkung});
+    QWidget::setTabOrder(Bemerkung, Data1);
+    // The tooltip box is never a stop of the Tab key.
+    TxtToolTip->setFocusPolicy(Qt::NoFocus);
+}
+
+QSize MainWindowControls::naturalWindowSize(const QMainWindow *window) const
+{
+    // Sizes count once the style has polished every control, as at the first show.
+    const_cast<QMainWindow *>(window)->ensurePolished();
+    const QSize formSize = formWidget->sizeHint();
+    const int menuHeight = window->menuBar() ? window->menuBar()->sizeHint().height() : 0;
+    return {formSize.width(), formSize.height() + menuHeight};
 }
 
 void MainWindowControls::setLimitMarkTwips(int xTwips)

@@ -30,6 +30,13 @@ struct MainWindowControls {
     // window out. Call once, on a window without a central widget.
     void buildControls(QMainWindow *window);
 
+    // The client size at which the window shows its whole layout at ease:
+    // the form's natural size and the menu bar.
+    QSize naturalWindowSize(const QMainWindow *window) const;
+
+    // The form inside the window's scroll area that holds every control.
+    QWidget *formWidget = nullptr;
+
     // The stored-record panel `Datensatzanzeige` in the order in which the
     // window shows and hides it: the captions Label26 to Label32, then the
     // boxes Rinne, Scheibenhöhe, Verglaso, Verglasm, Schneelastzone,

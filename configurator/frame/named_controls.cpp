@@ -17,9 +17,36 @@ QObject *namedControl(QObject *root, const QString &name)
     return root->findChild<QWidget *>(name);
 }
 
+NamedControls::NamedControls(QObject *root)
+{
+    // The same precedence as namedControl(): a menu before an action before
+    // a widget of the same name; among equals the first found.
+    const auto add = [this](QObject *o, int rank, QHash<QString, int> &ranks) {
+        const QString name = o->objectName();
+        if (name.isEmpty())
+            return;
+        const auto known = ranks.constFind(name);
+        if (known != ranks.cend() && *known <= rank)
+            return;
+        ranks.insert(name, rank);
+        m_byName.insert(name, o);
+    };
+    QHash<QString, int> ranks;
+    for (QMenu *menu : root->findChildren<QMenu *>())
+        add(menu, 0, ranks);
+    for (QAction *action : root->findChildren<QAction *>())
+        add(action, 1, ranks);
+    for (QWidget *widget : root->findChildren<QWidget *>())
+        add(widget, 2, ranks);
+}
+
 bool setCaptionOf(QObject *root, const QString &name, const QString &caption)
 {
-    QObject *o = namedControl(root, name);
+    return setCaptionOf(namedControl(root, name), caption);
+}
+
+bool setCaptionOf(QObject *o, const QString &caption)
+{
     if (auto *menu = qobject_cast<QMenu *>(o))
         menu->setTitle(caption);
     else if (auto *action = qobject_cast<QAction *>(o))

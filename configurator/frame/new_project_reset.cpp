@@ -1,5 +1,7 @@
 // The new-project reset of the main window: back from browsing to entry, and
 // with a customer name filled in a new project record with emptied inputs.
+#include <QScopedValueRollback>
+
 #include "common/dialogs.h"
 #include "configurator/frame/aufmass_kova_1.h"
 #include "configurator/frame/reset_lists.h"
@@ -66,8 +68,10 @@ void Aufmass_Kova_1::runNewProjectReset(bool firstActivation)
             ComboStuetze->fill(stuetzenliste(marker(QStringLiteral("EIGEN.txt"))));
         }
         Combo7->clear();
-        if (!marker(QStringLiteral("ZELK.dla")))
+        if (!marker(QStringLiteral("ZELK.dla"))) {
+            const QScopedValueRollback<bool> resetFocus(m_resetMovesFocus, true);
             Bauherr->setFocus();
+        }
         Data1->setVisible(false);
         ansicht3d->setEnabled(false);
         // A new project never prints the wall anchor of the previous one.

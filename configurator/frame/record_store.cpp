@@ -153,16 +153,11 @@ void RecordStore::open(const QString &file, const QString &table)
             fail(db.lastError());
         // Every commit reaches the disk before the program goes on.
         exec(db, QStringLiteral("PRAGMA synchronous = FULL"));
-        // Reading the whole file once finds a damaged one before anything is
-        // written into it; a transaction that a killed program left behind
-        // is rolled back here.
-        QSqlQuery check(db);
-        exec(check, QStringLiteral("PRAGMA quick_check"));
-        if (!check.next())
-            throw RecordStoreError(RecordStoreError::Problem::Damaged, QStringLiteral("quick_check gave no answer"));
-        if (const QString verdict = check.value(0).toString(); verdict != QLatin1String("ok"))
-            throw RecordStoreError(RecordStoreError::Problem::Damaged, verdict);
-        check.finish();
+        // Opening checks what it needs, not the whole file: the layout version
+        // (read from the file's header, which also rolls back a transaction
+        // that a killed program left behind) and the project table. A file
+        // that is no database fails here; damage inside the rows shows when
+        // they are read or written, and is reported then.
         migrate();
         checkLayout();
     } catch (...) {

@@ -41,9 +41,11 @@ public:
     RecordStore &operator=(const RecordStore &) = delete;
 
     // Opens the database file, creating it with its tables when it is missing
-    // and bringing an older layout up to date, and checks that it is sound and
-    // writable. `table` must be one of record_schema::projectTables() (exact
-    // spelling); any other name is refused before the file is touched.
+    // and bringing an older layout up to date, and checks its layout version,
+    // its project table and that it is writable (not every row: damage inside
+    // the rows is found when they are read or written). `table` must be one of
+    // record_schema::projectTables() (exact spelling); any other name is
+    // refused before the file is touched.
     // Throws RecordStoreError; the store stays closed then.
     void open(const QString &file, const QString &table);
     void close();

@@ -24,13 +24,15 @@ void refuse(const Aufmass_Kova_1 &w)
 }
 
 // The height question of a drift option, asked until the answer is a height
-// above 500 mm or 0 (also an empty answer or Cancel). A height of 1 to 500 mm
-// or below 0 is refused and asked again. True when a height stands.
+// above 500 mm or 0 (also an empty answer or Cancel). A height of 1 to 500 mm,
+// below 0, or so large that the snow load is no finite number is refused and
+// asked again. True when a height stands.
 bool askHeightDifference(Aufmass_Kova_1 &w, int prompt, const QString &defaultText)
 {
     for (;;) {
         const HeightDifferenceAnswer answer = heightDifferenceAnswer(ask(w.meldung(prompt), heightTitle, defaultText));
-        if (answer.verdict != HeightVerdict::AskAgain) {
+        if (answer.verdict != HeightVerdict::AskAgain
+            && w.snowLoadStaysFinite(w.Werte.GelaendehoeheNN, answer.Hoehendifferenz, w.Werte.Balkontiefe)) {
             w.Werte.Hoehendifferenz = answer.Hoehendifferenz;
             return answer.verdict == HeightVerdict::Accept;
         }
@@ -52,7 +54,8 @@ bool askHeightAndBalcony(Aufmass_Kova_1 &w)
             w.Werte.Balkontiefe = balcony;
             return false;
         }
-        if (height.verdict == HeightVerdict::Accept && balcony > 0.0f) {
+        if (height.verdict == HeightVerdict::Accept && balcony > 0.0f
+            && w.snowLoadStaysFinite(w.Werte.GelaendehoeheNN, height.Hoehendifferenz, balcony)) {
             w.Werte.Hoehendifferenz = height.Hoehendifferenz;
             w.Werte.Balkontiefe = balcony;
             return true;

@@ -110,22 +110,40 @@ bool Aufmass_Kova_1::recomputeGeometry()
     return true;
 }
 
-void Aufmass_Kova_1::Belastung()
+namespace {
+
+// The inputs of the snow load as the window holds them.
+SnowLoadInput snowLoadInputOf(const Aufmass_Kova_1 &w)
 {
     SnowLoadInput in;
-    in.deu = marker(QStringLiteral("DEU.txt"));
-    in.pol = marker(QStringLiteral("POL.txt"));
-    in.Combo3 = Combo3->text();
-    in.Combo5 = Combo5->text();
-    in.GelaendehoeheNN = Werte.GelaendehoeheNN;
-    in.Neigungswinkel = localeNumber(Neigungswinkel->text());
-    in.Tiefe = localeNumber(Tiefe->text());
-    in.drift = chosenDrift(*this);
-    in.Hoehendifferenz = Werte.Hoehendifferenz;
-    in.Balkontiefe = Werte.Balkontiefe;
-    in.Elementecheck = Elementecheck->value() == 1;
+    in.deu = w.marker(QStringLiteral("DEU.txt"));
+    in.pol = w.marker(QStringLiteral("POL.txt"));
+    in.Combo3 = w.Combo3->text();
+    in.Combo5 = w.Combo5->text();
+    in.GelaendehoeheNN = w.Werte.GelaendehoeheNN;
+    in.Neigungswinkel = localeNumber(w.Neigungswinkel->text());
+    in.Tiefe = localeNumber(w.Tiefe->text());
+    in.drift = chosenDrift(w);
+    in.Hoehendifferenz = w.Werte.Hoehendifferenz;
+    in.Balkontiefe = w.Werte.Balkontiefe;
+    in.Elementecheck = w.Elementecheck->value() == 1;
+    return in;
+}
 
-    const SnowLoad load = computeSnowLoad(in);
+} // namespace
+
+bool Aufmass_Kova_1::snowLoadStaysFinite(float GelaendehoeheNN, float Hoehendifferenz, float Balkontiefe) const
+{
+    SnowLoadInput in = snowLoadInputOf(*this);
+    in.GelaendehoeheNN = GelaendehoeheNN;
+    in.Hoehendifferenz = Hoehendifferenz;
+    in.Balkontiefe = Balkontiefe;
+    return computeSnowLoad(in).outcome != SnowLoadOutcome::LoadOutOfRange;
+}
+
+void Aufmass_Kova_1::Belastung()
+{
+    const SnowLoad load = computeSnowLoad(snowLoadInputOf(*this));
     if (load.computed()) {
         Schneelastboden = load.Schneelastboden;
         Formbeiwert = load.Formbeiwert;

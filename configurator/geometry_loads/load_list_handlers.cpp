@@ -13,8 +13,8 @@ namespace {
 using namespace kova::geo;
 
 // Asks the site altitude until an answer at or above the class's limit is
-// given; an answer that is no number or lies below the limit is refused and
-// asked again. Every answer counts on its own: an altitude of an earlier
+// given; an answer that is no number, lies below the limit or is so large that
+// the snow load is no finite number is refused and asked again. Every answer counts on its own: an altitude of an earlier
 // question is never taken for an empty answer. False when the user cancels.
 bool askSiteAltitude(Aufmass_Kova_1 &w, float limit)
 {
@@ -25,7 +25,9 @@ bool askSiteAltitude(Aufmass_Kova_1 &w, float limit)
         if (!answer)
             return false;
         const SiteAltitudeStep step = siteAltitudeAnswer(*answer, noEarlierAnswer, limit);
-        if (step.accepted) {
+        // An altitude so large that the snow load is no number is no altitude.
+        if (step.accepted
+            && w.snowLoadStaysFinite(step.GelaendehoeheNN, w.Werte.Hoehendifferenz, w.Werte.Balkontiefe)) {
             w.Werte.GelaendehoeheNN = step.GelaendehoeheNN;
             return true;
         }

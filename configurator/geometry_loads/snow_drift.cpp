@@ -1,5 +1,6 @@
 #include "configurator/geometry_loads/snow_drift.h"
 
+#include "common/events.h"
 #include "common/numbers.h"
 #include "configurator/geometry_loads/precision.h"
 
@@ -8,7 +9,13 @@ namespace kova::geo {
 HeightDifferenceAnswer heightDifferenceAnswer(const QString &answer)
 {
     HeightDifferenceAnswer result;
-    result.Hoehendifferenz = single(kova::val(answer) / 1000);
+    try {
+        result.Hoehendifferenz = single(kova::val(answer) / 1000);
+    } catch (const kova::RuntimeError &) {
+        // A number too large for a double is no height.
+        result.verdict = HeightVerdict::AskAgain;
+        return result;
+    }
     const float h = result.Hoehendifferenz;
     if (h == 0.0f)
         result.verdict = HeightVerdict::Untick;
@@ -21,7 +28,12 @@ HeightDifferenceAnswer heightDifferenceAnswer(const QString &answer)
 
 float balconyDepthAnswer(const QString &answer)
 {
-    return single(kova::val(answer));
+    try {
+        return single(kova::val(answer));
+    } catch (const kova::RuntimeError &) {
+        // A number too large for a double: refused like a depth below 0.
+        return -1.0f;
+    }
 }
 
 } // namespace kova::geo

@@ -110,6 +110,8 @@ SnowLoad computeSnowLoad(const SnowLoadInput &in)
     }
     if (!ground.load)
         return failed(ground.failure);
+    if (!std::isfinite(*ground.load))
+        return failed(SnowLoadOutcome::LoadOutOfRange);
     if (!in.Neigungswinkel || !std::isfinite(*in.Neigungswinkel))
         return failed(SnowLoadOutcome::NoPitch);
 
@@ -230,6 +232,11 @@ SnowLoad computeSnowLoad(const SnowLoadInput &in)
         r.VerwehungsbeiwertPolen = muP;
         // The Polish rules give one load for the whole roof, at both edges too.
         r.SchneelastMittel = r.SchneelastWand = r.SchneelastRinne = mean;
+    }
+    for (const float load : {r.Verwehungsbeiwert, r.VerwehungsbeiwertPolen, r.Verwehungslaenge, r.SchneelastWand,
+                             r.SchneelastRinne, r.SchneelastMittel}) {
+        if (!std::isfinite(load))
+            return failed(SnowLoadOutcome::LoadOutOfRange);
     }
     return r;
 }

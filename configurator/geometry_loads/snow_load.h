@@ -32,6 +32,7 @@ enum class SnowLoadOutcome {
     NoPitch,               // the pitch box is empty or holds no number
     NoDepth,               // a drift situation without a readable depth
     HeightOutOfRange,      // a drift height below 0 or of 1 to 500 mm
+    LoadOutOfRange,        // site altitude or drift inputs so large that a load is no finite number
 };
 
 struct SnowLoad {

@@ -72,6 +72,8 @@ void Aufmass_Kova_1::Anzahlfelder_LostFocus()
 {
     try {
         Image1->clearPicture();
+        if (m_resetMovesFocus)
+            return; // the reset emptied the box and moved on; the user did not leave it
         const double count = kova::toNumber(Anzahlfelder->text());
         if (Feldteilung->value() == 1 && !kova::input::countAccepted(count, kova::val(Breite->text()))) {
             kova::dialogs().messageBox({meldung(46), std::nullopt, kova::Buttons::Ok, kova::Icon::Warning, 0});

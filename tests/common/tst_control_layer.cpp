@@ -223,6 +223,9 @@ private slots:
     void typingLimit();
     void keyPress_data();
     void keyPress();
+    void controlKeysReachTheFilter_data();
+    void controlKeysReachTheFilter();
+    void programWriteShowsTheStart();
     void lockedBox_data();
     void lockedBox();
 
@@ -682,12 +685,12 @@ void TstControlLayer::keyPress_data()
     QTest::addColumn<int>("changes");
 
     QTest::newRow("digits filter: typing") << int(Filter::DigitsOnly) << 0 << "" << int(Edit::Type) << "12a3" << "123" << "49 50 97 51" << 3;
-    QTest::newRow("digits filter: paste") << int(Filter::DigitsOnly) << 0 << "" << int(Edit::PasteKeys) << "12a3" << "123" << "49 50 97 51" << 1;
+    QTest::newRow("digits filter: Ctrl+V reaches it as 22 and is discarded") << int(Filter::DigitsOnly) << 0 << "" << int(Edit::PasteKeys) << "12a3" << "" << "22" << 0;
     QTest::newRow("digits filter: paste from the menu") << int(Filter::DigitsOnly) << 0 << "" << int(Edit::PasteMenu) << "1 000" << "1000" << "49 32 48 48 48" << 1;
-    QTest::newRow("digits filter: paste with nothing left") << int(Filter::DigitsOnly) << 0 << "7" << int(Edit::PasteKeys) << "abc" << "7" << "97 98 99" << 0;
-    QTest::newRow("digits filter and limit: paste") << int(Filter::DigitsOnly) << 4 << "1" << int(Edit::PasteKeys) << "2x345" << "1234" << "50 120 51 52 53" << 1;
+    QTest::newRow("digits filter: paste with nothing left") << int(Filter::DigitsOnly) << 0 << "7" << int(Edit::PasteMenu) << "abc" << "7" << "97 98 99" << 0;
+    QTest::newRow("digits filter and limit: paste") << int(Filter::DigitsOnly) << 4 << "1" << int(Edit::PasteMenu) << "2x345" << "1234" << "50 120 51 52 53" << 1;
     QTest::newRow("replacing filter: typing") << int(Filter::Upper) << 0 << "" << int(Edit::Type) << "ab" << "AB" << "97 98" << 2;
-    QTest::newRow("replacing filter: paste") << int(Filter::Upper) << 0 << "" << int(Edit::PasteKeys) << "ab1" << "AB1" << "97 98 49" << 1;
+    QTest::newRow("replacing filter: Ctrl+V passes as 22, the paste is filtered") << int(Filter::Upper) << 0 << "" << int(Edit::PasteKeys) << "ab1" << "AB1" << "22 97 98 49" << 1;
     QTest::newRow("Enter gives 13 and types nothing") << int(Filter::DigitsOnly) << 0 << "12" << int(Edit::Type) << "\r" << "12" << "13" << 0;
     QTest::newRow("Backspace gives 8 and deletes") << int(Filter::DigitsOnly) << 0 << "12" << int(Edit::Type) << "\b" << "1" << "8" << 1;
     QTest::newRow("a swallowed Backspace deletes nothing") << int(Filter::EnterSwallowsBackspace) << 0 << "12" << int(Edit::Type) << "\b" << "12" << "8" << 0;
@@ -743,6 +746,69 @@ void TstControlLayer::keyPress()
     QCOMPARE(runs, changes);
 }
 
+// Ctrl+C, Ctrl+X and Ctrl+V reach KeyPress as the control characters 3, 24
+// and 22; a filter that discards them stops the copy, cut or paste, one
+// that passes them leaves the command to the box.
+void TstControlLayer::controlKeysReachTheFilter_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("discard");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("text");      // of the box "12", all selected, afterwards
+    QTest::addColumn<QString>("clipboard"); // "9" before
+
+    QTest::newRow("Ctrl+C discarded") << int(Qt::Key_C) << true << 3 << "12" << "9";
+    QTest::newRow("Ctrl+C passed copies") << int(Qt::Key_C) << false << 3 << "12" << "12";
+    QTest::newRow("Ctrl+X discarded") << int(Qt::Key_X) << true << 24 << "12" << "9";
+    QTest::newRow("Ctrl+X passed cuts") << int(Qt::Key_X) << false << 24 << "" << "12";
+    QTest::newRow("Ctrl+V discarded") << int(Qt::Key_V) << true << 22 << "12" << "9";
+    QTest::newRow("Ctrl+V passed pastes") << int(Qt::Key_V) << false << 22 << "9" << "9";
+}
+
+void TstControlLayer::controlKeysReachTheFilter()
+{
+    QFETCH(int, key);
+    QFETCH(bool, discard);
+    QFETCH(int, code);
+
+    TestWindow w;
+    auto *box = w.add<TextBox>(QStringLiteral("Breite"));
+    QVERIFY(showAndActivate(w.window.get()));
+    box->setFocus();
+    box->setText(QStringLiteral("12"));
+    box->selectAll();
+    QGuiApplication::clipboard()->setText(QStringLiteral("9"));
+    QList<int> seen;
+    box->onKeyPress = [&](int &keyAscii) {
+        seen << keyAscii;
+        if (discard && keyAscii < 32 && keyAscii != 8 && keyAscii != 13)
+            keyAscii = 0;
+    };
+    QTest::keyClick(box, Qt::Key(key), Qt::ControlModifier);
+    QVERIFY(!seen.isEmpty());
+    QCOMPARE(seen.first(), code);
+    QTEST(box->text(), "text");
+    QTEST(QGuiApplication::clipboard()->text(), "clipboard");
+}
+
+// A program write shows the start of the text in a box the user is not in;
+// in the box the user types in, the cursor stays at the end of the text.
+void TstControlLayer::programWriteShowsTheStart()
+{
+    TestWindow w;
+    auto *readOut = w.add<TextBox>(QStringLiteral("trägerlänge"));
+    auto *typed = w.add<TextBox>(QStringLiteral("Breite"));
+    readOut->setFixedWidth(40);
+    QVERIFY(showAndActivate(w.window.get()));
+    typed->setFocus();
+    readOut->setText(QStringLiteral("3127,84340963134"));
+    QCOMPARE(readOut->cursorPosition(), 0);
+    typed->setText(QStringLiteral("45"));
+    QCOMPARE(typed->cursorPosition(), 2);
+    QTest::keyClicks(typed, QStringLiteral("6"));
+    QCOMPARE(typed->text(), QStringLiteral("456"));
+}
+
 void TstControlLayer::lockedBox_data()
 {
     QTest::addColumn<int>("edit");
@@ -752,7 +818,7 @@ void TstControlLayer::lockedBox_data()
     QTest::newRow("typing") << int(Edit::Type) << "5" << "53";
     QTest::newRow("Enter still reaches KeyPress") << int(Edit::Type) << "\r" << "13";
     QTest::newRow("Backspace") << int(Edit::Backspace) << "" << "8";
-    QTest::newRow("paste") << int(Edit::PasteKeys) << "5" << "";
+    QTest::newRow("Ctrl+V reaches KeyPress, pastes nothing") << int(Edit::PasteKeys) << "5" << "22";
 }
 
 void TstControlLayer::lockedBox()

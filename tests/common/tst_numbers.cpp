@@ -83,6 +83,8 @@ void TstNumbers::val_data()
     QTest::newRow("exponent without digits") << "7E" << 7.0 << false;
     QTest::newRow("exponent without a number") << "E5" << 0.0 << false;
     QTest::newRow("too large") << "1E400" << 0.0 << true;
+    QTest::newRow("too small to represent") << "1E-400" << 0.0 << false;
+    QTest::newRow("too small, negative") << "-2.5E-400" << 0.0 << false;
 }
 
 void TstNumbers::val()
@@ -119,6 +121,10 @@ void TstNumbers::toNumber_data()
     QTest::newRow("infinity") << german << "inf" << 0.0 << true;
     QTest::newRow("not a number") << german << "nan" << 0.0 << true;
     QTest::newRow("too large") << german << "1E400" << 0.0 << true;
+    QTest::newRow("too small to represent") << german << "1E-400" << 0.0 << false;
+    QTest::newRow("too small, decimal comma") << german << "2,5E-400" << 0.0 << false;
+    QTest::newRow("letters before a small exponent") << german << "abcE-400" << 0.0 << true;
+    QTest::newRow("small exponent followed by letters") << german << "1E-400m" << 0.0 << true;
 }
 
 void TstNumbers::toNumber()

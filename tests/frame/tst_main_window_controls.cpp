@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "configurator/frame/main_window_controls.h"
+#include "support/layout_faults.h"
 
 namespace {
 
@@ -333,83 +334,6 @@ struct Built {
     Built() { c.buildControls(&window); }
 };
 
-// The controls that the user sees: every control-layer widget, gauge and the navigator.
-QList<QWidget *> controlWidgets(QWidget *root)
-{
-    QList<QWidget *> out;
-    for (QWidget *w : root->findChildren<QWidget *>()) {
-        if (dynamic_cast<kova::Control *>(w) || qobject_cast<kova::Gauge *>(w) || qobject_cast<RecordNavigator *>(w))
-            out << w;
-    }
-    return out;
-}
-
-bool isAncestor(QWidget *a, QWidget *b)
-{
-    for (QWidget *p = b->parentWidget(); p; p = p->parentWidget()) {
-        if (p == a)
-            return true;
-    }
-    return false;
-}
-
-bool liesOverFrame(QWidget *frame, QWidget *option)
-{
-    static const QSet<std::pair<QString, QString>> overlays = {
-        {"Rinnemit", "Option1"}, {"Rinnemit", "Option2"}, {"Frame2", "Option5"}, {"Frame2", "Option6"}};
-    return overlays.contains({frame->objectName(), option->objectName()});
-}
-
-// Faults of the visible layout: overlapping controls, controls outside the
-// form, and captions or lists narrower than their text.
-QStringList layoutFaults(QMainWindow &window)
-{
-    QStringList faults;
-    QWidget *form = window.centralWidget();
-    QList<QWidget *> shown;
-    for (QWidget *w : controlWidgets(form)) {
-        if (w->isVisible())
-            shown << w;
-    }
-    const auto rectOf = [form](QWidget *w) { return QRect(w->mapTo(form, QPoint(0, 0)), w->size()); };
-    for (QWidget *w : shown) {
-        if (!form->rect().contains(rectOf(w)))
-            faults << QStringLiteral("%1 lies outside the form").arg(w->objectName());
-        const bool hasText = qobject_cast<QLabel *>(w) || qobject_cast<QAbstractButton *>(w)
-            || qobject_cast<QComboBox *>(w);
-        QSize need = w->minimumSizeHint();
-        if (auto *button = qobject_cast<QPushButton *>(w)) // its caption, not the style's least width
-            need.setWidth(button->fontMetrics().horizontalAdvance(button->text()) + 8);
-        if (hasText && (w->width() < need.width() || w->height() < need.height()))
-            faults << QStringLiteral("%1 is cut: %2x%3 < %4x%5")
-                          .arg(w->objectName())
-                          .arg(w->width())
-                          .arg(w->height())
-                          .arg(need.width())
-                          .arg(need.height());
-    }
-    for (int i = 0; i < shown.size(); ++i) {
-        for (int j = i + 1; j < shown.size(); ++j) {
-            QWidget *a = shown[i];
-            QWidget *b = shown[j];
-            if (isAncestor(a, b) || isAncestor(b, a))
-                continue;
-            // The beam-seat and column-head options lie over their frames,
-            // wholly inside them.
-            if (liesOverFrame(a, b) || liesOverFrame(b, a)) {
-                auto *frame = qobject_cast<kova::Frame *>(a) ? a : b;
-                auto *option = frame == a ? b : a;
-                if (!rectOf(frame).contains(rectOf(option)))
-                    faults << QStringLiteral("%1 sticks out of %2").arg(option->objectName(), frame->objectName());
-                continue;
-            }
-            if (rectOf(a).intersects(rectOf(b)))
-                faults << QStringLiteral("%1 overlaps %2").arg(a->objectName(), b->objectName());
-        }
-    }
-    return faults;
-}
-
 void saveShot(QMainWindow &window, const QString &suffix)
 {
     const QString path = qEnvironmentVariable("KOVA_MAIN_WINDOW_SHOT");
@@ -449,6 +373,7 @@ private slots:
     void optionsOverFramesStayWhenTheFramesAreHidden();
 
     void tabOrderFollowsTheInputChain();
+    void tabOrderGoesOnInVisualOrder();
     void storedRecordPanelInShowingOrder();
 
     void layoutIsOrderlyAt1280x800();
@@ -806,6 +731,78 @@ void TestMainWindowControls::tabOrderFollowsTheInputChain()
         QCOMPARE(chain[i]->nextInFocusChain(), chain[i + 1]);
 }
 
+// After the input chain the Tab key visits the other controls in the order
+// the window shows them: the customer row, then the columns from left to
+// right, each from top to bottom (a row from left to right), the remarks last.
+void TestMainWindowControls::tabOrderGoesOnInVisualOrder()
+{
+    Built b;
+    MainWindowControls &c = b.c;
+    b.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&b.window));
+    // What the handlers show besides the stored window.
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             c.Rinnemit, c.Option1, c.Option2, c.Rinnenzusatz, c.Rinnenzusatz1, c.Rinnenzusatz2, c.Label36,
+             c.traegerlaengeaussen, c.Faltanlage, c.Feldteilung2, c.Frame2, c.Option5, c.Option6})
+        w->show();
+    QApplication::processEvents();
+    QWidget *form = formOf(b.window);
+    const int columnsTop = c.Breite->mapTo(form, QPoint(0, 0)).y() - 10;
+    const int remarksTop = c.Bemerkung->mapTo(form, QPoint(0, 0)).y();
+    // The columns begin where their frames begin.
+    const auto frameLeft = [form](QWidget *inside) {
+        QWidget *w = inside;
+        while (w->parentWidget() != form)
+            w = w->parentWidget();
+        return w->x();
+    };
+    const int secondColumn = frameLeft(c.Combo1);
+    const int thirdColumn = frameLeft(c.Combo7);
+    // (band, column, top, left): the customer row, the columns, the remarks.
+    const auto place = [&](QWidget *w) {
+        const QPoint p = w->mapTo(form, QPoint(0, 0));
+        const int band = p.y() < columnsTop ? 0 : p.y() >= remarksTop ? 2 : 1;
+        const int column = band != 1 ? 0 : p.x() >= thirdColumn ? 2 : p.x() >= secondColumn ? 1 : 0;
+        return std::tuple{band, column, p.y() + w->height() / 2, p.x()};
+    };
+    QStringList visited;
+    QWidget *previous = nullptr;
+    for (QWidget *w = c.Combo7->nextInFocusChain(); w != c.Bauherr; w = w->nextInFocusChain()) {
+        if (!w->isVisible() || !(w->focusPolicy() & Qt::TabFocus) || !dynamic_cast<kova::Control *>(w))
+            continue;
+        if (!previous) {
+            QCOMPARE(w, static_cast<QWidget *>(c.Datum)); // the rest of the customer row first
+            visited << w->objectName();
+            previous = w;
+            continue;
+        }
+        auto [band, column, middle, left] = place(w);
+        auto [pBand, pColumn, pMiddle, pLeft] = place(previous);
+        const bool sameRow = qAbs(middle - pMiddle) < 8;
+        const bool onward = std::tuple{band, column} > std::tuple{pBand, pColumn}
+            || (std::tuple{band, column} == std::tuple{pBand, pColumn}
+                && (sameRow ? left > pLeft : middle > pMiddle));
+        QVERIFY2(onward, qPrintable(QStringLiteral("%1 (%2 %3 %4 %5) -> %6 (%7 %8 %9 %10)")
+                                        .arg(previous->objectName())
+                                        .arg(pBand)
+                                        .arg(pColumn)
+                                        .arg(pMiddle)
+                                        .arg(pLeft)
+                                        .arg(w->objectName())
+                                        .arg(band)
+                                        .arg(column)
+                                        .arg(middle)
+                                        .arg(left)));
+        visited << w->objectName();
+        previous = w;
+        if (visited.size() > 200)
+            QFAIL("the focus chain does not come back to the first control");
+    }
+    QVERIFY2(visited.contains(QStringLiteral("Datum")) && visited.contains(QStringLiteral("Bemerkung")),
+             qPrintable(visited.join(u' ')));
+    QCOMPARE(visited.last(), QStringLiteral("Bemerkung"));
+}
+
 void TestMainWindowControls::storedRecordPanelInShowingOrder()
 {
     QStringList names;
@@ -912,6 +909,11 @@ void TestMainWindowControls::limitMarkStaysOnTheBar()
     QCOMPARE(c.limitMarkTwips(), 8800);
     QVERIFY2(qAbs(share() - 0.8) < 0.02, qPrintable(QString::number(share())));
     QCOMPARE(c.Line5->height(), c.Gauge4->height());
+    // The mark is drawn as a solid dark tick across the bar, top to bottom.
+    c.Gauge4->setValue(19);
+    const QImage drawn = c.Gauge4->grab().toImage();
+    for (int y : {1, drawn.height() / 2, drawn.height() - 2})
+        QVERIFY2(drawn.pixelColor(c.Line5->geometry().center().x(), y).value() < 80, qPrintable(QString::number(y)));
     c.setLimitMarkTwips(7815); // the aluminium limit, half the scale
     QVERIFY2(qAbs(share() - 0.507) < 0.02, qPrintable(QString::number(share())));
     b.window.resize(1100, 800);

@@ -179,6 +179,30 @@ private slots:
         QVERIFY(f.dialogs->calls.isEmpty());
     }
 
+    // "Neu" with the focus in the emptied count box reports nothing; the
+    // count check still runs when the user leaves the box himself.
+    void newFromTheCountBoxReportsNothing()
+    {
+        ConfiguratorFixture f;
+        f.folder.touch({QStringLiteral("DEU.txt")});
+        Aufmass_Kova_1 &w = f.start(true);
+        QCOMPARE(w.Feldteilung->value(), 1);
+        w.Bauherr->setText(QStringLiteral("Kunde A"));
+        w.Anzahlfelder->setFocus();
+        QTest::keyClicks(w.Anzahlfelder, QStringLiteral("3"));
+        f.dialogs->clearCalls();
+
+        f.choose(QStringLiteral("neu1"));
+        QVERIFY(w.Bauherr->hasFocus());
+        QCOMPARE(w.Anzahlfelder->text(), QString());
+        QVERIFY2(f.dialogs->calls.isEmpty(), qPrintable(f.dialogs->calls.value(0).text));
+
+        w.Anzahlfelder->setFocus();
+        w.Breite->setFocus(); // the user leaves the empty box
+        QCOMPARE(f.dialogs->messages().size(), 1);
+        QCOMPARE(f.dialogs->messages().first().text, QString::fromUtf8("Überprüfen Sie Ihre Eingaben!"));
+    }
+
     void newEndsBrowsing_data()
     {
         QTest::addColumn<bool>("named");

@@ -134,6 +134,17 @@ private slots:
         QTest::newRow("Polish 571 m refused, 572 m accepted")
             << QStringList{"POL.txt"} << "Strefa 5" << QString::fromUtf8("über 572 m") << QStringList{"571", "572"}
             << 572.0f << "Podaj wysokosc objektu nad poziomem morza w m!" << "neiznany wymiar!";
+        // Altitudes so large that the snow load is no finite number are no altitudes.
+        QTest::newRow("1E30 m refused, then 600 m")
+            << deu << "Schneelastzone 1" << QString::fromUtf8("über 400 m") << QStringList{"1E30", "600"} << 600.0f
+            << siteAltitudeTitle << refused;
+        QTest::newRow("too small to represent reads 0 m, refused below the limit")
+            << deu << "Schneelastzone 1" << QString::fromUtf8("über 400 m") << QStringList{"1E-400", "400"} << 400.0f
+            << siteAltitudeTitle << refused;
+        QTest::newRow("Polish 1000000 m refused, 572 m accepted")
+            << QStringList{"POL.txt"} << "Strefa 5" << QString::fromUtf8("über 572 m")
+            << QStringList{"1000000", "572"} << 572.0f << "Podaj wysokosc objektu nad poziomem morza w m!"
+            << "neiznany wymiar!";
     }
     void siteAltitudeQuestion()
     {

@@ -73,6 +73,30 @@ private slots:
         QCOMPARE(kova::lastUntrappedError(), QString());
     }
 
+    // The read-outs show their numbers from the start, whole: "Länge Träger"
+    // shows "3063,17224269103", not its last digits.
+    void readOutsShowTheStartOfTheirNumbers()
+    {
+        ConfiguratorFixture f;
+        f.folder.touch({QStringLiteral("DEU.txt")});
+        Aufmass_Kova_1 &w = f.start(true);
+        w.Combo1->fill({QStringLiteral("749540")});
+        choose(w.Combo1, QStringLiteral("749540"));
+        type(f, QStringLiteral("Tiefe"), QStringLiteral("3000"));
+        type(f, QStringLiteral("H2"), QStringLiteral("2800"));
+        type(f, QStringLiteral("H1"), QStringLiteral("2500"));
+        QCOMPARE(w.traegerlaenge->text(), QStringLiteral("3063,17224269103"));
+        for (kova::TextBox *readOut : {w.Neigungswinkel, w.traegerlaenge}) {
+            QCOMPARE(readOut->cursorPosition(), 0);
+            const int textWidth = readOut->fontMetrics().horizontalAdvance(readOut->text());
+            QVERIFY2(textWidth <= readOut->contentsRect().width() - 6, qPrintable(readOut->objectName()));
+        }
+        // The longest text the lengths take, with a fifth integer digit.
+        const int longest = w.traegerlaenge->fontMetrics().horizontalAdvance(QStringLiteral("13063,1722426910"));
+        for (kova::TextBox *readOut : {w.Neigungswinkel, w.traegerlaenge, w.Traegerlaengegesamt, w.traegerlaengeaussen})
+            QVERIFY2(longest <= readOut->contentsRect().width() - 6, qPrintable(readOut->objectName()));
+    }
+
     // Every keystroke recomputes; a height that gives no real roof yet empties
     // pitch and lengths without a word, the complete one brings them back.
     void intermediateEntriesGiveNoRoof()

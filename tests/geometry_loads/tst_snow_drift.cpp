@@ -31,6 +31,8 @@ private slots:
         QTest::newRow("point is a decimal") << "2500.5" << 2.5005f << HeightVerdict::Accept;
         QTest::newRow("negative refused") << "-100" << -0.1f << HeightVerdict::AskAgain;
         QTest::newRow("large negative refused") << "-5000" << -5.0f << HeightVerdict::AskAgain;
+        QTest::newRow("too large for a number refused") << "1E400" << 0.0f << HeightVerdict::AskAgain;
+        QTest::newRow("too small to represent reads 0") << "1E-400" << 0.0f << HeightVerdict::Untick;
     }
     void heightDifferenceAnswer()
     {

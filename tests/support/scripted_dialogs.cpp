@@ -39,11 +39,8 @@ kova::Answer ScriptedDialogs::messageBox(const kova::MessageBoxRequest &r)
 std::optional<QString> ScriptedDialogs::inputBox(const kova::InputBoxRequest &r)
 {
     calls << DialogCall{DialogCall::Input, r.prompt, r.title, kova::Buttons::OkCancel, kova::Icon::None, r.defaultText};
-    if (!m_replies.empty() && std::holds_alternative<std::optional<QString>>(m_replies.front())) {
-        auto a = std::get<std::optional<QString>>(m_replies.front());
-        m_replies.pop_front();
-        return a;
-    }
+    if (const auto answer = nextTextReply())
+        return answer->given ? std::optional<QString>(answer->text) : std::nullopt;
     return std::nullopt;
 }
 
@@ -73,12 +70,22 @@ bool ScriptedDialogs::printSetup()
 QString ScriptedDialogs::openFile(const QString &startFolder, const QString &)
 {
     calls << DialogCall{DialogCall::OpenFile, startFolder, {}, kova::Buttons::OkCancel, kova::Icon::None, {}};
-    if (!m_replies.empty() && std::holds_alternative<std::optional<QString>>(m_replies.front())) {
-        auto a = std::get<std::optional<QString>>(m_replies.front());
-        m_replies.pop_front();
-        return a.value_or(QString());
-    }
+    if (const auto answer = nextTextReply())
+        return answer->text;
     return {};
+}
+
+// The next reply when it is a text (or Cancel), taken from the script.
+std::optional<ScriptedDialogs::TextReply> ScriptedDialogs::nextTextReply()
+{
+    if (m_replies.empty())
+        return std::nullopt;
+    const auto *reply = std::get_if<std::optional<QString>>(&m_replies.front());
+    if (!reply)
+        return std::nullopt;
+    TextReply answer{reply->has_value(), reply->has_value() ? **reply : QString()};
+    m_replies.pop_front();
+    return answer;
 }
 
 ScriptedDialogs *installScriptedDialogs()

@@ -47,6 +47,12 @@ public:
     QString openFile(const QString &startFolder, const QString &filter) override;
 
 private:
+    struct TextReply {
+        bool given = false; // false: Cancel
+        QString text;
+    };
+    std::optional<TextReply> nextTextReply();
+
     std::deque<Reply> m_replies;
 };
 
