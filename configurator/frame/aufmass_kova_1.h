@@ -251,6 +251,28 @@ public:
     // --- result windows, wall-anchor check, printing
 
     void connectResultHandlers();
+    // The side-beam choice of the edition: `Seitentraegerwahl` with
+    // "EIGEN.txt", the fixed rule without. True when it set
+    // `Seitentraegerartikel` (a rafter of no family leaves it as it was).
+    bool Seitentraegerregel();
+    // The asking side-beam choice of the in-house edition ("XXX" with
+    // "YELT.txt"); true when it set `Seitentraegerartikel`.
+    bool Seitentraegerwahl();
+    // "WA-Befestigung prüfen": the preconditions, then the window `WA_Prüfung`.
+    void Command1_Click();
+    // The gauge window `Grafik`, computed anew for the chosen rafter and column.
+    void Command2_Click();
+    // The menu item "Biegung": the side beam, then the deflection overview
+    // of the chosen rafter in the window `Biegung`.
+    void BiegungT_Click();
+    // "Fußkonsole etc." of the reduced edition ("ZELK.dla"): the follow-up
+    // checks of foot plate, glass elements, glass joints, foot-bracket screws,
+    // support spacing and side beam; nothing in the other editions.
+    void Command5_Click();
+    // The result windows while loaded (nullptr otherwise).
+    QPointer<class Biegung> biegungWindow;
+    QPointer<class Grafik> grafikWindow;
+    QPointer<class WA_Pruefung> waPruefungWindow;
 
     // --- printed documents and 3-D model
 

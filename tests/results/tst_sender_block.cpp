@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "common/print_page.h"
+#include "common/wmf_builder.h"
 #include "configurator/frame/module_values.h"
 #include "configurator/results/sender_block.h"
 #include "support/print_pdf.h"
@@ -20,6 +21,20 @@ int rasterPictures(const QString &pdf)
     const QStringList lines =
         printpdf::run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).split(u'\n', Qt::SkipEmptyParts);
     return std::max<int>(0, lines.size() - 2);
+}
+
+// The first page rendered at 100 dots per inch.
+QImage rendered(const QString &pdf, const QString &folder)
+{
+    const QString base = folder + QStringLiteral("/page");
+    printpdf::run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),
+                                              QStringLiteral("-singlefile"), pdf, base});
+    return QImage(base + QStringLiteral(".png"));
+}
+
+QRgb pixelAtMm(const QImage &page, double x, double y)
+{
+    return page.pixel(int(x / 25.4 * 100), int(y / 25.4 * 100));
 }
 
 QByteArray bmpBytes()
@@ -165,6 +180,34 @@ private slots:
         QVERIFY(werte.Bild1.isNull());
         folder.remove(QStringLiteral("logo1090.bmp"));
         QCOMPARE(rasterPictures(printLetterhead(folder, werte)), 1);
+    }
+
+    // A metafile logo is drawn stretched into its box of 40 x 16 mm at (145.5, 8).
+    void metafileLogoInItsBox()
+    {
+        TestDataFolder folder;
+        folder.touch({QStringLiteral("EIGEN.txt")});
+        folder.write(QStringLiteral("image001.wmf"), wmftest::WmfBuilder()
+                                                         .placeable(0, 0, 1000, 1000, 1440)
+                                                         .pen(5, 0, 0)
+                                                         .select(0)
+                                                         .brush(0, qRgb(255, 0, 0))
+                                                         .select(1)
+                                                         .rectangle(0, 0, 1000, 1000)
+                                                         .build());
+        Modulwerte werte;
+        const QImage page = rendered(printLetterhead(folder, werte), folder.path());
+        QVERIFY(!page.isNull());
+        const struct {
+            double x, y;
+            bool red;
+        } probes[] = {{147, 9.5, true}, {184, 22.5, true}, {165, 16, true}, {143.5, 16, false},
+                      {187.5, 16, false}, {165, 6, false}, {165, 26, false}};
+        for (const auto &p : probes) {
+            const QRgb c = pixelAtMm(page, p.x, p.y);
+            const bool red = qRed(c) > 200 && qGreen(c) < 60 && qBlue(c) < 60;
+            QVERIFY2(red == p.red, qPrintable(QStringLiteral("(%1, %2)").arg(p.x).arg(p.y)));
+        }
     }
 };
 

@@ -1,0 +1,159 @@
+// The gauge window through the real main window: no window without a rafter,
+// the four gauges and percentages of the chosen rafter and column, and gauges
+// that follow the rafter on every opening; the button shows a picture.
+#include <QComboBox>
+#include <QtTest>
+
+#include "configurator/results/grafik.h"
+#include "configurator/results/utilisation.h"
+#include "support/configurator_fixture.h"
+
+namespace {
+
+void click(QWidget *w)
+{
+    QVERIFY(w);
+    QTest::mouseClick(w, Qt::LeftButton);
+}
+
+QString colourName(const QColor &c)
+{
+    return c == results::gaugeGreen ? QStringLiteral("green")
+        : c == results::gaugeYellow ? QStringLiteral("yellow")
+        : c == results::gaugeRed    ? QStringLiteral("red")
+                                    : c.name();
+}
+
+} // namespace
+
+class TestGaugeWindow : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ConfiguratorFixture> f;
+
+    Grafik *window() const { return f->window->grafikWindow; }
+
+    // Rafter 749861 of 3 m, gutter span 3 m, column Stahlrohr 70/70/5.
+    void project(const QString &rafter, float IerfMax)
+    {
+        Aufmass_Kova_1 &w = *f->window;
+        w.Breite->setText(QStringLiteral("5000")); // the spacing is capped at the width
+        w.Stuetzweite->setText(QStringLiteral("3000"));
+        // Rafter and column chosen without their handlers: the values below
+        // stand for what their checks left.
+        w.Combo7->fill({rafter});
+        static_cast<QComboBox *>(w.Combo7)->setCurrentIndex(0);
+        auto *columns = static_cast<QComboBox *>(w.ComboStuetze);
+        columns->setCurrentIndex(columns->findText(QStringLiteral("Stahlrohr 70/70/5")));
+        w.Werte.freieTraegerlaenge = 3000;
+        w.Werte.qTraeger = 1.2f;
+        w.Werte.WxTraeger = 30;
+        w.Werte.IxTraeger = 146;
+        w.Werte.IerfMax = IerfMax;
+        w.Werte.LastRinne = 2.0f;
+        w.Werte.LastRinneKopie = 2.0f;
+        w.Werte.WxRinne = 40;
+        w.Werte.Stuetzenspannung1 = 22;
+        w.Werte.Stuetzenspannung2 = 21;
+        w.Werte.Lambda = 100;
+        f->dialogs->clearCalls();
+    }
+
+    void openGauges() { click(f->find<QWidget>(QStringLiteral("Command2"))); }
+
+private slots:
+    void initTestCase() { pinGermanLocale(); }
+    void init()
+    {
+        f = std::make_unique<ConfiguratorFixture>();
+        f->folder.touch({QStringLiteral("DEU.txt")});
+        f->start(true);
+        f->dialogs->clearCalls();
+    }
+    void cleanup()
+    {
+        if (window())
+            delete window();
+        f.reset();
+    }
+
+    void buttonShowsAPicture()
+    {
+        auto *button = f->find<QPushButton>(QStringLiteral("Command2"));
+        QVERIFY(button->text().isEmpty());
+        QVERIFY(!button->icon().isNull());
+    }
+
+    void noRafterNoWindow()
+    {
+        openGauges();
+        QCOMPARE(f->dialogs->messages().size(), 1);
+        QCOMPARE(f->dialogs->messages()[0].text, QString::fromUtf8("Bitte alle Felder ausfüllen!"));
+        QCOMPARE(f->dialogs->messages()[0].shownTitle(), QStringLiteral("Kova1"));
+        QVERIFY(!window());
+    }
+
+    void gaugesAndPercentages()
+    {
+        project(QStringLiteral("749861"), 86);
+        openGauges();
+        QVERIFY(f->dialogs->messages().isEmpty());
+        QVERIFY(window() && window()->isVisible());
+        QCOMPARE(window()->windowTitle(), QStringLiteral("Grafische Auswertung"));
+        // sigma = 1.2 x 3000² / 8000 / 30 = 45 N/mm2; gutter 2 x 3000² / 8000 / 40 = 56.25
+        QCOMPARE(window()->Gauge1->value(), 45.0);
+        QCOMPARE(colourName(window()->Gauge1->color()), QStringLiteral("green"));
+        QCOMPARE(window()->Gauge2->value(), 56.0);
+        QCOMPARE(f->window->Werte.Rinnenspannung, 56);
+        QCOMPARE(window()->Gauge3->maximum(), 95.0);
+        QCOMPARE(colourName(window()->Gauge3->color()), QStringLiteral("yellow"));
+        QCOMPARE(window()->Gauge4->maximum(), 30.0);
+        QCOMPARE(window()->Gauge4->value(), 22.0);
+        QCOMPARE(colourName(window()->Gauge4->color()), QStringLiteral("yellow"));
+        QCOMPARE(window()->Label5->text(), QStringLiteral("91,67 %"));
+        QCOMPARE(window()->Label6->text(), QStringLiteral("58,90 %"));
+        QCOMPARE(window()->Label7->text(), QStringLiteral("51,14 %"));
+        QCOMPARE(window()->Label8->text(), QStringLiteral("63,92 %"));
+        QVERIFY(window()->Label5->font().bold());
+    }
+
+    // Another rafter and a second press: gauges and labels both show it.
+    void everyOpeningShowsTheChosenRafter()
+    {
+        project(QStringLiteral("749861"), 86);
+        openGauges();
+        Grafik *first = window();
+        project(QStringLiteral("777830 m.V. 100 x 50 x 10"), 500);
+        f->window->Werte.qTraeger = 2.4f;
+        openGauges();
+        QCOMPARE(window(), first);
+        QCOMPARE(window()->Gauge1->value(), 90.0);
+        QCOMPARE(colourName(window()->Gauge1->color()), QStringLiteral("red"));
+        QCOMPARE(window()->Gauge3->maximum(), 1379.0);
+        QCOMPARE(colourName(window()->Gauge3->color()), QStringLiteral("green"));
+        QCOMPARE(window()->Label6->text(), QStringLiteral("342,47 %"));
+        QCOMPARE(window()->Label7->text(), QStringLiteral("102,27 %"));
+    }
+
+    // Without section values the percentages stay empty, and the close box unloads.
+    void noSectionValuesAndUnloading()
+    {
+        project(QStringLiteral("760600"), 50);
+        f->window->Werte.IxTraeger = 0;
+        f->window->Werte.WxTraeger = 0;
+        f->window->Werte.WxRinne = 0;
+        openGauges();
+        QCOMPARE(window()->Label6->text(), QString());
+        QCOMPARE(window()->Label7->text(), QString());
+        QCOMPARE(window()->Label8->text(), QString());
+        QCOMPARE(window()->Gauge1->value(), 0.0);
+        window()->close();
+        QTRY_VERIFY(!window());
+        openGauges();
+        QVERIFY(window() && window()->isVisible());
+    }
+};
+
+QTEST_MAIN(TestGaugeWindow)
+#include "tst_gauge_window.moc"
