@@ -115,6 +115,11 @@ PrintOutcome printDocument(const std::function<void(PrintPage &)> &build)
 {
     if (!dialogs().printSetup())
         return PrintOutcome::Cancelled;
+    return printOnChosenPrinter(build);
+}
+
+PrintOutcome printOnChosenPrinter(const std::function<void(PrintPage &)> &build)
+{
     const WaitCursor wait;
     QPrinter &printer = sharedPrinter();
     // Positions count from the corner of the paper, not of its printable area.

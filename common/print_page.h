@@ -80,4 +80,8 @@ enum class PrintOutcome {
 // the outcome is Failed. The caller gives the error report for Failed.
 PrintOutcome printDocument(const std::function<void(PrintPage &)> &build);
 
+// The same printout without a dialog of its own, on the shared printer as the
+// last print-setup dialog left it (a sheet that follows another printout).
+PrintOutcome printOnChosenPrinter(const std::function<void(PrintPage &)> &build);
+
 } // namespace kova

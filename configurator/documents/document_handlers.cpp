@@ -9,11 +9,9 @@
 #include "configurator/documents/label_sheets.h"
 #include "configurator/documents/loading_control.h"
 #include "configurator/documents/page_items.h"
-#include "configurator/documents/print_on_chosen_printer.h"
 #include "configurator/documents/profile_sheet.h"
 #include "configurator/documents/summary.h"
 #include "configurator/documents/summary_checks.h"
-#include "configurator/documents/summary_side_beam.h"
 #include "configurator/frame/aufmass_kova_1.h"
 #include "configurator/results/sender_block.h"
 
@@ -110,33 +108,6 @@ ZusammenfassungEingabe zusammenfassungEingabe(const Aufmass_Kova_1 &w)
     return e;
 }
 
-// The side beam of the summary: in the in-house edition the asking rule
-// ("XXX" with "YELT.txt"), otherwise the fixed rule. A rafter of no family
-// leaves the article as it was.
-void seitentraegerWaehlen(Aufmass_Kova_1 &w)
-{
-    const QString traeger = w.Combo7->text();
-    if (!w.marker(QStringLiteral("EIGEN.txt"))) {
-        if (const auto artikel = kova::docs::festerSeitentraeger(traeger, w.Werte.IerfTraeger))
-            w.Werte.Seitentraegerartikel = *artikel;
-        return;
-    }
-    if (w.marker(QStringLiteral("YELT.txt"))) {
-        w.Werte.Seitentraegerartikel = QStringLiteral("XXX");
-        return;
-    }
-    const auto frage = kova::docs::fragenderSeitentraeger(traeger, w.Werte.IerfTraeger);
-    if (!frage)
-        return;
-    if (frage->frage.isEmpty()) {
-        w.Werte.Seitentraegerartikel = frage->artikel;
-        return;
-    }
-    const kova::Answer antwort =
-        kova::dialogs().messageBox({frage->frage, QString(), kova::Buttons::YesNo, kova::Icon::Warning, 0});
-    w.Werte.Seitentraegerartikel = antwort == kova::Answer::Yes ? frage->ja : frage->nein;
-}
-
 } // namespace
 
 void Aufmass_Kova_1::zdrucken_Click() { Zusammenfassung(); }
@@ -158,7 +129,7 @@ bool Aufmass_Kova_1::Zusammenfassung()
         if (kova::docs::kuerzungszeile(e) && Glasleiste())
             e.Glasleistenlaenge = Werte.Glasleistenlaenge;
         if (kova::docs::seitentraegerzeile(e.Wandli, e.Wandre))
-            seitentraegerWaehlen(*this);
+            Seitentraegerregel();
         e.Seitentraegerartikel = Werte.Seitentraegerartikel;
         kova::docs::drawPageItems(page, kova::docs::Zusammenfassung(e, Werte.Druckzeile), Basispfad);
     });
@@ -206,7 +177,7 @@ void Aufmass_Kova_1::PositionsplanProfile()
     const QString summaryFile = printer.outputFileName();
     if (!summaryFile.isEmpty())
         printer.setOutputFileName(kova::docs::profilblattDatei(summaryFile));
-    const kova::PrintOutcome outcome = kova::docs::printOnChosenPrinter(
+    const kova::PrintOutcome outcome = kova::printOnChosenPrinter(
         [&](kova::PrintPage &page) { kova::docs::drawPageItems(page, blatt.items, Basispfad); });
     if (!summaryFile.isEmpty())
         printer.setOutputFileName(summaryFile);

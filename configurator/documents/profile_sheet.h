@@ -43,4 +43,9 @@ Profilblatt PositionsplanProfile(const ProfilblattEingabe &e);
 // insulation cores were chosen.
 bool gedaemmteRinne(const QString &Combo1);
 
+// The file of the profile overview sheet when the summary went into the file
+// `summaryFile`: beside it, "-Profiluebersicht" added to its name
+// ("/a/Auftrag.pdf" gives "/a/Auftrag-Profiluebersicht.pdf").
+QString profilblattDatei(const QString &summaryFile);
+
 } // namespace kova::docs

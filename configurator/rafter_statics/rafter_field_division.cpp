@@ -157,6 +157,26 @@ RafterFieldDivision apply(const DivisionRow &row, const RafterFieldDivisionInput
 
 } // namespace
 
+namespace {
+
+const DivisionRow *rowFor(Group group, bool wallLeft, bool wallRight)
+{
+    if (!wallLeft && !wallRight)
+        return rowOf(noWall, group);
+    if (wallLeft != wallRight)
+        return rowOf(oneWall, group);
+    return rowOf(bothWalls, group);
+}
+
+} // namespace
+
+double fieldWidthAddend(RafterFamily family, bool wallLeft, bool wallRight)
+{
+    const Group group = groupOf(family);
+    const DivisionRow *row = rowFor(group, wallLeft, wallRight);
+    return (row ? row : rowOf(noWall, group))->c;
+}
+
 RafterFieldDivision rafterFieldDivision(const RafterFieldDivisionInput &in)
 {
     RafterFieldDivision hidden; // both spacings hidden, texts kept
@@ -172,14 +192,7 @@ RafterFieldDivision rafterFieldDivision(const RafterFieldDivisionInput &in)
         return hidden;
     }
 
-    const Group group = groupOf(in.family);
-    const DivisionRow *row = nullptr;
-    if (!in.Wandli && !in.Wandre)
-        row = rowOf(noWall, group);
-    else if (in.Wandli != in.Wandre)
-        row = rowOf(oneWall, group);
-    else
-        row = rowOf(bothWalls, group);
+    const DivisionRow *row = rowFor(groupOf(in.family), in.Wandli, in.Wandre);
     // Every rafter has a row without a wall connection; the rafters of the
     // gutter "Eltrun" have none with one, and the spacings stay hidden.
     if (!row)

@@ -38,4 +38,9 @@ struct RafterFieldDivision {
 
 RafterFieldDivision rafterFieldDivision(const RafterFieldDivisionInput &in);
 
+// The field-width addend c (mm) of the family's row for the wall connections
+// at the roof sides; a family without a row for the connections takes the
+// row without connections.
+double fieldWidthAddend(RafterFamily family, bool wallLeft, bool wallRight);
+
 } // namespace kova::rafter

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "common/numbers.h"
+#include "configurator/rafter_statics/rafter_field_division.h"
+#include "configurator/rafter_statics/rafter_sections.h"
 
 namespace results {
 
@@ -35,59 +37,6 @@ const Material &materialOf(WallMaterial m)
     return materials[0];
 }
 
-// Field-division rows: the addend c without, with one and with both wall
-// connections (0: no row for these connections).
-struct AddendRow {
-    const char16_t *rafter;
-    float none, one, both;
-};
-
-constexpr AddendRow addends[] = {
-    {u"780817", 132, 132, 117},
-    {u"780817 m.V. 80 x 50 x 3", 132, 132, 117},
-    {u"780817 m.V. 80 x 50 x 5", 132, 132, 117},
-    {u"777817", 121, 121, 117},
-    {u"777817 m.V. 80 x 50 x 3", 121, 121, 117},
-    {u"777817 m.V. 80 x 50 x 5", 121, 121, 117},
-    {u"777830", 121, 121, 117},
-    {u"777830 m.V. 100 x 50 x 3", 121, 121, 117},
-    {u"777830 m.V. 100 x 50 x 5", 121, 121, 117},
-    {u"777830 m.V. 100 x 50 x 6", 121, 121, 117},
-    {u"777830 m.V. 100 x 50 x 8", 121, 121, 117},
-    {u"777830 m.V. 100 x 50 x 10", 121, 121, 117},
-    {u"777823", 84, 84, 57},
-    {u"777823 m.V. 40 x 12", 84, 84, 57},
-    {u"777861", 84, 84, 57},
-    {u"777861 m.V. 80 x 40 x 3", 84, 84, 57},
-    {u"777861 m.V. 80 x 40 x 5", 84, 84, 57},
-    {u"777861 m.V. RR3 + FL", 84, 84, 57},
-    {u"777861 m.V. RR5 + FL", 84, 84, 57},
-    {u"777816", 101, 101, 57},
-    {u"777816 m.V. 80 x 12", 101, 101, 57},
-    {u"749818", 106, 106, 117},
-    {u"749818 m.V. 100 x 50 x 3", 106, 106, 117},
-    {u"749818 m.V. 100 x 50 x 5", 106, 106, 117},
-    {u"749818 m.V. 100 x 50 x 6", 106, 106, 117},
-    {u"749818 m.V. 100 x 50 x 8", 106, 106, 117},
-    {u"749818 m.V. 100 x 50 x 10", 106, 106, 117},
-    {u"749817", 105.5f, 115.5f, 115.5f},
-    {u"749817 m.V. 100 x 50 x 3", 105.5f, 115.5f, 115.5f},
-    {u"749817 m.V. 100 x 50 x 5", 105.5f, 115.5f, 115.5f},
-    {u"749817 m.V. 100 x 50 x 6", 105.5f, 115.5f, 115.5f},
-    {u"749817 m.V. 100 x 50 x 8", 105.5f, 115.5f, 115.5f},
-    {u"749817 m.V. 100 x 50 x 10", 105.5f, 115.5f, 115.5f},
-    {u"749815", 90.5f, 70.5f, 70.5f},
-    {u"749815 m.V. 100 x 20 x 3", 90.5f, 70.5f, 70.5f},
-    {u"749815 m.V. 100 x 20", 90.5f, 70.5f, 70.5f},
-    {u"749816", 90.5f, 70.5f, 70.5f},
-    {u"749816 m.V. 100 x 20 x 3", 90.5f, 70.5f, 70.5f},
-    {u"749816 m.V. 100 x 20", 90.5f, 70.5f, 70.5f},
-    {u"647925", 93, 0, 0},
-    {u"777867", 93, 0, 0},
-    {u"760600", 65, 0, 0},
-    {u"647928", 65, 0, 0},
-};
-
 // The value of pi that the screw check has always used.
 constexpr double pi = 3.1415;
 
@@ -97,13 +46,10 @@ QString wallMaterialName(WallMaterial material) { return QString::fromUtf16(mate
 
 std::optional<float> fieldWidthAddend(const QString &rafter, bool wallLeft, bool wallRight)
 {
-    for (const AddendRow &row : addends) {
-        if (rafter != QStringView(row.rafter))
-            continue;
-        const float c = wallLeft && wallRight ? row.both : wallLeft || wallRight ? row.one : row.none;
-        return c != 0 ? c : row.none;
-    }
-    return std::nullopt;
+    const kova::rafter::RafterSection *section = kova::rafter::rafterSection(rafter);
+    if (!section)
+        return std::nullopt;
+    return static_cast<float>(kova::rafter::fieldWidthAddend(section->family, wallLeft, wallRight));
 }
 
 WallAnchorVerdict wallAnchorCheck(const WallAnchorInput &in)

@@ -6,7 +6,6 @@
 #include <QtTest>
 
 #include "configurator/documents/profile_sheet.h"
-#include "configurator/documents/print_on_chosen_printer.h"
 #include "document_project.h"
 
 using namespace kova::docs;

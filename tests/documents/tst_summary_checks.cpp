@@ -7,7 +7,7 @@
 
 #include "configurator/documents/summary.h"
 #include "configurator/documents/summary_checks.h"
-#include "configurator/documents/summary_side_beam.h"
+#include "configurator/results/side_beam.h"
 
 using namespace kova::docs;
 
@@ -244,21 +244,21 @@ private slots:
         QFETCH(QString, rafter);
         QFETCH(float, ierf);
         QFETCH(QString, article);
-        QCOMPARE(festerSeitentraeger(rafter, ierf).value_or(QStringLiteral("-")), article);
+        QCOMPARE(results::fixedSideBeam(rafter, ierf).value_or(QStringLiteral("-")), article);
     }
 
     void askingSideBeam()
     {
-        const auto question = fragenderSeitentraeger(QStringLiteral("749817"), 262.2f);
+        const auto question = results::askingSideBeam(QStringLiteral("749817"), 262.2f);
         QVERIFY(question);
-        QCOMPARE(question->frage, QStringLiteral("Seitenträger = 749852 + 100x40x3\nSeitenträger mit Stahl 100x40x5?"));
-        QCOMPARE(question->ja, QStringLiteral("749852 + 100x40x5"));
-        QCOMPARE(question->nein, QStringLiteral("749852 + 100x40x3"));
-        const auto noQuestion = fragenderSeitentraeger(QStringLiteral("777861"), 200.0f);
+        QCOMPARE(question->question, QStringLiteral("Seitenträger = 749852 + 100x40x3\nSeitenträger mit Stahl 100x40x5?"));
+        QCOMPARE(question->yes, QStringLiteral("749852 + 100x40x5"));
+        QCOMPARE(question->no, QStringLiteral("749852 + 100x40x3"));
+        const auto noQuestion = results::askingSideBeam(QStringLiteral("777861"), 200.0f);
         QVERIFY(noQuestion);
-        QVERIFY(noQuestion->frage.isEmpty());
-        QCOMPARE(noQuestion->artikel, QStringLiteral("777852 + 40x40x3"));
-        QVERIFY(!fragenderSeitentraeger(QStringLiteral("777839"), 200.0f));
+        QVERIFY(noQuestion->question.isEmpty());
+        QCOMPARE(noQuestion->article, QStringLiteral("777852 + 40x40x3"));
+        QVERIFY(!results::askingSideBeam(QStringLiteral("777839"), 200.0f));
     }
 
     // The rows that depend on the gutter, the rafter, the wall rail, the
