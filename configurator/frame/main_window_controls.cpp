@@ -7,6 +7,9 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
 #include <QMainWindow>
 #include <QAbstractItemView>
 #include <QMenuBar>
@@ -18,6 +21,26 @@
 #include "configurator/frame/series_menu.h"
 
 namespace {
+
+// The picture of the gauge-window button: three bars of the gauge colours.
+QIcon gaugeButtonIcon()
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setPen(QColor(64, 64, 64));
+    const struct {
+        int width;
+        QColor colour;
+    } bars[] = {{13, QColor(255, 0, 0)}, {9, QColor(255, 255, 0)}, {5, QColor(0, 255, 0)}};
+    int y = 1;
+    for (const auto &bar : bars) {
+        p.setBrush(bar.colour);
+        p.drawRect(1, y, bar.width, 3);
+        y += 5;
+    }
+    return QIcon(pixmap);
+}
 
 using C = MainWindowControls;
 
@@ -190,7 +213,7 @@ struct ButtonSpec {
 
 constexpr ButtonSpec buttonSpecs[] = {
     {&C::Command1, u"Command1", u"WA-Befestigung pr\u00FCfen"},
-    {&C::Command2, u"Command2", u"L"},
+    {&C::Command2, u"Command2", u""}, // shows the gauge picture
     {&C::Command5, u"Command5", u"weiter..."},
 };
 
@@ -504,10 +527,9 @@ void MainWindowControls::buildControls(QMainWindow *window)
 
     // --- stored properties beyond name, caption and list
     Faltanlage->setText(QStringLiteral("0"));
-    QFont webdings = Command2->font();
-    webdings.setFamily(QStringLiteral("Webdings"));
-    webdings.setPointSizeF(14.25);
-    Command2->setFont(webdings);
+    Command2->setIcon(gaugeButtonIcon());
+    Command2->setIconSize(QSize(16, 16));
+    Command2->setAccessibleName(QStringLiteral("Grafische Auswertung"));
     // The utilisation gauges: stress gauges on a 150 N/mm2 scale, the column
     // gauge on 20 kN/cm2, each with the light-green bar of the normal range.
     for (kova::Gauge *gauge : {Gauge1, Gauge2, Gauge3, Gauge4}) {

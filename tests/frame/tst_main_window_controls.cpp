@@ -213,7 +213,7 @@ std::vector<Stored> inventory()
     hidden("Frame2", Frame, "");
     hidden("Option5", Option, "777505");
     hidden("Option6", Option, "777525");
-    add("Command2", Button, "L");
+    add("Command2", Button, ""); // the gauge picture in place of a symbol-font glyph
     add("Command5", Button, "weiter...");
 
     // picture area and stored-record panel
