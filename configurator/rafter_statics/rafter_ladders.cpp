@@ -1,11 +1,18 @@
 #include "configurator/rafter_statics/rafter_ladders.h"
 
 #include <QStringView>
+#include <span>
 
 namespace kova::rafter {
 namespace {
 
 using enum RowCondition;
+
+struct LadderRow {
+    const char16_t *article;
+    float threshold; // cm4
+    RowCondition condition;
+};
 
 // The thresholds are constants of each ladder, close to but not always equal
 // to the inertia of the article's section.
@@ -60,28 +67,6 @@ constexpr LadderRow dorvaLadder[] = {
     {u"780817 m.V. 80 x 50 x 5", 798.5f, None},
 };
 
-// The standard ladder without its "780817" rows.
-constexpr LadderRow seriesArvoLadder[] = {
-    {u"777823", 62.7f, None},
-    {u"777823 m.V. 40 x 12", 136.8f, ExtraProfiles},
-    {u"777816", 159.4f, None},
-    {u"777817", 236.2f, None},
-    {u"777861", 293.4f, NoCantilever},
-    {u"777830", 340.1f, None},
-    {u"777816 m.V. 80 x 12", 408.6f, None},
-    {u"777817 m.V. 80 x 50 x 3", 527.6f, None},
-    {u"777861 m.V. 80 x 40 x 3", 589.9f, NoCantilever},
-    {u"777817 m.V. 80 x 50 x 5", 669.1f, None},
-    {u"777861 m.V. 80 x 40 x 5", 707.6f, NoCantileverExtraProfiles},
-    {u"777830 m.V. 100 x 50 x 3", 788.0f, None},
-    {u"777861 m.V. RR3 + FL", 971.9f, NoCantileverExtraProfiles},
-    {u"777830 m.V. 100 x 50 x 5", 1002.1f, None},
-    {u"777830 m.V. 100 x 50 x 6", 1095.0f, None},
-    {u"777861 m.V. RR5 + FL", 1147.5f, NoCantileverExtraProfiles},
-    {u"777830 m.V. 100 x 50 x 8", 1251.3f, None},
-    {u"777830 m.V. 100 x 50 x 10", 1378.5f, None},
-};
-
 constexpr QStringView gutters777840[] = {u"777840", u"777840 m.V. 3mm", u"777840 m.V. 4mm", u"777840 m.V. 5mm",
                                          u"777840 m.V. 6mm"};
 
@@ -117,24 +102,35 @@ bool holds(RowCondition condition, const LadderConditions &c)
 
 } // namespace
 
-std::span<const LadderRow> ladderRows(Ladder ladder)
+namespace {
+
+// The ladder of the series Arvoplus, Arvo and Brenu is the standard ladder
+// without its "780817" rows, the rows of the 777840 gutters.
+std::span<const LadderRow> tableOf(Ladder ladder)
 {
     switch (ladder) {
     case Ladder::Group749: return group749Ladder;
-    case Ladder::Standard: return standardLadder;
+    case Ladder::Standard:
+    case Ladder::SeriesArvo: return standardLadder;
     case Ladder::Dorva: return dorvaLadder;
-    case Ladder::SeriesArvo: return seriesArvoLadder;
     }
     return {};
 }
 
-float ladderLimit(Ladder ladder) { return ladderRows(ladder).back().threshold; }
+bool inLadder(Ladder ladder, const LadderRow &row)
+{
+    return ladder != Ladder::SeriesArvo || row.condition != Gutter777840;
+}
+
+} // namespace
+
+float ladderLimit(Ladder ladder) { return tableOf(ladder).back().threshold; }
 
 QStringList admissibleRafters(Ladder ladder, float IerfMax, const LadderConditions &conditions)
 {
     QStringList rafters;
-    for (const LadderRow &row : ladderRows(ladder))
-        if (IerfMax < row.threshold && holds(row.condition, conditions))
+    for (const LadderRow &row : tableOf(ladder))
+        if (inLadder(ladder, row) && IerfMax < row.threshold && holds(row.condition, conditions))
             rafters << QString::fromUtf16(row.article);
     return rafters;
 }

@@ -3,7 +3,6 @@
 // offered while the required moment of inertia is strictly below its own
 // threshold (compared in single precision) and its further condition holds.
 #include <QStringList>
-#include <span>
 
 namespace kova::rafter {
 
@@ -16,12 +15,6 @@ enum class RowCondition {
     Gutter777840,              // gutter of the 777840 group
 };
 
-struct LadderRow {
-    const char16_t *article;
-    float threshold; // cm4
-    RowCondition condition;
-};
-
 enum class Ladder {
     Group749,   // gutters of the 749 group
     Standard,   // other gutters, no series, or a series without a ladder of its own
@@ -29,7 +22,6 @@ enum class Ladder {
     SeriesArvo, // series Arvoplus, Arvo and Brenu
 };
 
-std::span<const LadderRow> ladderRows(Ladder ladder);
 // The last threshold: from it on the ladder offers nothing.
 float ladderLimit(Ladder ladder);
 

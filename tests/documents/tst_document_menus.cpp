@@ -7,7 +7,7 @@
 #include "common/numbers.h"
 #include "configurator/documents/wireframe_view.h"
 #include "document_project.h"
-#include "geometry_loads/gutter_scenario.h"
+#include "support/typed_roof.h"
 
 using namespace scenario;
 
@@ -66,16 +66,7 @@ private slots:
         typeInto(w.Bauherr, QStringLiteral("Muster"));
         typeInto(w.Strasse, QStringLiteral("Terrasse"));
         typeInto(w.Ort, QStringLiteral("4711"));
-        typeInto(w.Breite, QStringLiteral("5000"));
-        typeInto(w.Tiefe, QStringLiteral("3000"));
-        typeInto(w.H2, QStringLiteral("3000"));
-        typeInto(w.H1, QStringLiteral("2500"));
-        typeInto(w.Anzahlfelder, QStringLiteral("4"));
-        QVERIFY(chooseItem(w.Combo1, QStringLiteral("749545")));
-        QVERIFY(chooseItem(w.Combo6, QStringLiteral("2001 - 2500 mm")));
-        QVERIFY(chooseItem(w.Combo3, QStringLiteral("Schneelastzone 2")));
-        QVERIFY(chooseItem(w.Combo5, QStringLiteral("0 - 285 m")));
-        QVERIFY(chooseItem(w.Combo2, QStringLiteral("10 mm")));
+        QVERIFY(typeRoof(w));
         // The first rafter choice rebuilds the glazing list; glazing and rafter again.
         QVERIFY(chooseItem(w.Combo7, QStringLiteral("749817")));
         if (w.Combo7->text().isEmpty()) {

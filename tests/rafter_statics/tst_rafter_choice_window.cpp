@@ -6,7 +6,7 @@
 #include "common/events.h"
 #include "common/numbers.h"
 #include "configurator/rafter_statics/rafter_sections.h"
-#include "geometry_loads/gutter_scenario.h"
+#include "support/typed_roof.h"
 #include "support/configurator_fixture.h"
 
 using namespace scenario;
@@ -42,16 +42,10 @@ Aufmass_Kova_1 &typeProject(ConfiguratorFixture &f, const QString &gutter = QStr
     copySamplePictures(f.folder);
     const PictureFiles gutterPictures(f.folder);
     Aufmass_Kova_1 &w = f.start(true);
-    typeInto(w.Breite, QStringLiteral("5000"));
-    typeInto(w.Tiefe, QStringLiteral("3000"));
-    typeInto(w.H2, QStringLiteral("3000"));
-    typeInto(w.H1, QStringLiteral("2500"));
-    typeInto(w.Anzahlfelder, QStringLiteral("4"));
-    chooseItem(w.Combo1, gutter);
-    chooseItem(w.Combo6, QStringLiteral("2001 - 2500 mm"));
-    chooseItem(w.Combo3, QStringLiteral("Schneelastzone 2"));
-    chooseItem(w.Combo5, QStringLiteral("0 - 285 m"));
-    chooseItem(w.Combo2, QStringLiteral("10 mm"));
+    TypedRoof roof;
+    roof.gutter = gutter;
+    if (!typeRoof(w, roof))
+        qWarning("the roof could not be chosen");
     return w;
 }
 

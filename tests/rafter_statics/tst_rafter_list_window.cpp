@@ -5,8 +5,8 @@
 
 #include "common/events.h"
 #include "common/numbers.h"
-#include "geometry_loads/gutter_scenario.h"
 #include "support/configurator_fixture.h"
+#include "support/typed_roof.h"
 
 using namespace scenario;
 
@@ -26,16 +26,8 @@ Aufmass_Kova_1 &typeProject(ConfiguratorFixture &f)
 {
     f.folder.touch({QStringLiteral("DEU.txt")});
     Aufmass_Kova_1 &w = f.start(true);
-    typeInto(w.Breite, QStringLiteral("5000"));
-    typeInto(w.Tiefe, QStringLiteral("3000"));
-    typeInto(w.H2, QStringLiteral("3000"));
-    typeInto(w.H1, QStringLiteral("2500"));
-    typeInto(w.Anzahlfelder, QStringLiteral("4"));
-    chooseItem(w.Combo1, QStringLiteral("749545"));
-    chooseItem(w.Combo6, QStringLiteral("2001 - 2500 mm"));
-    chooseItem(w.Combo3, QStringLiteral("Schneelastzone 2"));
-    chooseItem(w.Combo5, QStringLiteral("0 - 285 m"));
-    chooseItem(w.Combo2, QStringLiteral("10 mm"));
+    if (!typeRoof(w))
+        qWarning("the roof could not be chosen");
     return w;
 }
 

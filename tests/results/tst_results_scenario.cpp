@@ -8,7 +8,7 @@
 #include "configurator/results/biegung.h"
 #include "configurator/results/grafik.h"
 #include "configurator/results/wa_pruefung.h"
-#include "geometry_loads/gutter_scenario.h"
+#include "support/typed_roof.h"
 #include "support/configurator_fixture.h"
 #include "support/print_pdf.h"
 
@@ -28,16 +28,8 @@ Aufmass_Kova_1 &completeProject(ConfiguratorFixture &f)
     typeInto(w.Bauherr, QStringLiteral("Muster"));
     typeInto(w.Strasse, QStringLiteral("Kommission 7"));
     typeInto(w.Ort, QStringLiteral("A-4711"));
-    typeInto(w.Breite, QStringLiteral("5000"));
-    typeInto(w.Tiefe, QStringLiteral("3000"));
-    typeInto(w.H2, QStringLiteral("3000"));
-    typeInto(w.H1, QStringLiteral("2500"));
-    typeInto(w.Anzahlfelder, QStringLiteral("4"));
-    chooseItem(w.Combo1, QStringLiteral("749545"));
-    chooseItem(w.Combo6, QStringLiteral("2001 - 2500 mm"));
-    chooseItem(w.Combo3, QStringLiteral("Schneelastzone 2"));
-    chooseItem(w.Combo5, QStringLiteral("0 - 285 m"));
-    chooseItem(w.Combo2, QStringLiteral("10 mm"));
+    if (!typeRoof(w))
+        qWarning("the roof could not be chosen");
     chooseItem(w.Combo7, QStringLiteral("749817"));
     chooseItem(w.Combo2, QStringLiteral("10 mm"));
     chooseItem(w.Combo7, QStringLiteral("749817"));
