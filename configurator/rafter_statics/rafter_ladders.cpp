@@ -6,6 +6,15 @@
 namespace kova::rafter {
 namespace {
 
+// Further condition of a ladder row.
+enum class RowCondition {
+    None,
+    ExtraProfiles,             // "EIGEN.txt" or "VOZIRA.txt" present
+    NoCantilever,              // cantilever box unticked
+    NoCantileverExtraProfiles, // both of the above
+    Gutter777840,              // gutter of the 777840 group
+};
+
 using enum RowCondition;
 
 struct LadderRow {

@@ -6,15 +6,6 @@
 
 namespace kova::rafter {
 
-// Further condition of a ladder row.
-enum class RowCondition {
-    None,
-    ExtraProfiles,             // "EIGEN.txt" or "VOZIRA.txt" present
-    NoCantilever,              // cantilever box unticked
-    NoCantileverExtraProfiles, // both of the above
-    Gutter777840,              // gutter of the 777840 group
-};
-
 enum class Ladder {
     Group749,   // gutters of the 749 group
     Standard,   // other gutters, no series, or a series without a ladder of its own
