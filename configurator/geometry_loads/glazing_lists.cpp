@@ -23,6 +23,8 @@ constexpr Rinnenfamilie shortListFamilies[] = {
     Rinnenfamilie::Eltrun,  Rinnenfamilie::F749545, Rinnenfamilie::F749100,
 };
 
+constexpr QStringView multiwallSheets[] = {u"Stegplatte 16 mm", u"Stegplatte 25 mm", u"Stegplatte 32 mm"};
+
 enum class Gutters { Any, ShortListWithoutEltrun };
 
 struct GlazingRow {
@@ -92,6 +94,14 @@ bool rerunsStatics(const QString &glazing)
 {
     const GlazingRow *row = rowOf(glazing);
     return row && row->secondStaticsRun;
+}
+
+bool isMultiwallSheet(const QString &glazing)
+{
+    for (QStringView sheet : multiwallSheets)
+        if (glazing == sheet)
+            return true;
+    return false;
 }
 
 } // namespace kova::glazing

@@ -21,6 +21,10 @@ QStringList glazingListFor(const QString &gutter);
 // the glazing has no text with cavity for that gutter.
 QString glazingWithCavity(const QString &glazing, const QString &gutter);
 
+// The multiwall sheets "Stegplatte 16 mm", "Stegplatte 25 mm" and
+// "Stegplatte 32 mm": lighter and softer than glass.
+bool isMultiwallSheet(const QString &glazing);
+
 // The glazings after whose choice the rafter statics run a second time, with
 // the text with cavity in place.
 bool rerunsStatics(const QString &glazing);

@@ -5,12 +5,11 @@
 #include <limits>
 
 #include "common/numbers.h"
+#include "configurator/geometry_loads/glazing_lists.h"
 #include "configurator/geometry_loads/precision.h"
 
 namespace kova::rafter {
 namespace {
-
-constexpr QStringView multiwallSheets[] = {u"Stegplatte 16 mm", u"Stegplatte 25 mm", u"Stegplatte 32 mm"};
 
 // The 16-bit whole number that holds the rafters per span.
 constexpr double largestCount = std::numeric_limits<short>::max();
@@ -19,13 +18,7 @@ constexpr double largestCount = std::numeric_limits<short>::max();
 
 float startDeflectionFactor(bool germanRules, const QString &glazing, bool glassElements)
 {
-    if (germanRules && !glassElements) {
-        for (QStringView sheet : multiwallSheets) {
-            if (QStringView(glazing) == sheet)
-                return 76800;
-        }
-    }
-    return 38400;
+    return germanRules && !glassElements && kova::glazing::isMultiwallSheet(glazing) ? 76800 : 38400;
 }
 
 double cantileverLoadDepth(double depth, double totalDepth)

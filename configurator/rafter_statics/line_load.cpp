@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "common/numbers.h"
+#include "configurator/geometry_loads/glazing_lists.h"
+#include "configurator/geometry_loads/precision.h"
 
 namespace kova::rafter {
 namespace {
@@ -24,16 +26,6 @@ constexpr GlassRow glassTable[] = {
     {u"Stegplatte 25 mm", 1.48f},
     {u"Stegplatte 32 mm", 2.6f},
 };
-
-constexpr QStringView multiwallSheets[] = {u"Stegplatte 16 mm", u"Stegplatte 25 mm", u"Stegplatte 32 mm"};
-
-bool isMultiwallSheet(const QString &glazing)
-{
-    for (QStringView sheet : multiwallSheets)
-        if (glazing == sheet)
-            return true;
-    return false;
-}
 
 // Width of a field that carries glass and snow, less the allowances (mm).
 constexpr double glassWidthAllowance(GutterBranch branch) { return branch == GutterBranch::Group749 ? 71 : 100; }
@@ -59,7 +51,7 @@ std::optional<float> glassThickness(const QString &glazing)
 
 DeflectionLimit deflectionLimit(const QString &glazing, const QString &paneHeight, float freieTraegerlaenge)
 {
-    if (isMultiwallSheet(glazing))
+    if (glazing::isMultiwallSheet(glazing))
         return {76800.0f, 100.0f};
     if (paneHeight == u"> 3000 mm") {
         const float teiler = static_cast<float>(std::floor(115200000.0 / freieTraegerlaenge + 1));
@@ -103,7 +95,7 @@ CantileverResult cantilever(const CantileverInput &in)
     out.outcome = CantileverResult::Outcome::Increased;
     // Every named value is kept in single precision; each expression is
     // worked out in double precision before it is stored.
-    const auto single = [](double v) { return static_cast<double>(static_cast<float>(v)); };
+    const auto single = [](double v) { return static_cast<double>(geo::single(v)); };
     const double p = single(in.schneelast + static_cast<double>(in.glasstaerke) * glassWeightPerMm +
                             cantileverExtraLoad);
     const double d = single(tiefe / 1000);

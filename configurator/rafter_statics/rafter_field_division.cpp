@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "common/numbers.h"
+#include "configurator/geometry_loads/glazing_lists.h"
 #include "configurator/geometry_loads/number_input.h"
 #include "configurator/geometry_loads/precision.h"
 
@@ -120,14 +121,6 @@ const DivisionRow *rowOf(const DivisionRow (&table)[N], Group group)
     return row == std::end(table) ? nullptr : row;
 }
 
-constexpr QStringView multiwallSheets[] = {u"Stegplatte 16 mm", u"Stegplatte 25 mm", u"Stegplatte 32 mm"};
-
-bool multiwallSheet(const QString &glazing)
-{
-    return std::any_of(std::begin(multiwallSheets), std::end(multiwallSheets),
-                       [&](QStringView sheet) { return QStringView(glazing) == sheet; });
-}
-
 RafterFieldDivision apply(const DivisionRow &row, const RafterFieldDivisionInput &in, double n)
 {
     RafterFieldDivision out;
@@ -151,7 +144,7 @@ RafterFieldDivision apply(const DivisionRow &row, const RafterFieldDivisionInput
         out.Feldteilung2 = {true, fieldWidth};
         break;
     }
-    out.lichteFeldbreite = multiwallSheet(in.Verglaso) ? clear + row.glazing : clear;
+    out.lichteFeldbreite = kova::glazing::isMultiwallSheet(in.Verglaso) ? clear + row.glazing : clear;
     return out;
 }
 
