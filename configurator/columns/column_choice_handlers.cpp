@@ -3,6 +3,7 @@
 #include "configurator/columns/column_head_rule.h"
 #include "configurator/columns/column_types.h"
 #include "configurator/frame/aufmass_kova_1.h"
+#include "configurator/rafter_statics/rafter_sections.h"
 
 using namespace kova::columns;
 
@@ -36,7 +37,13 @@ void Aufmass_Kova_1::ComboStuetze_Click()
 
 void Aufmass_Kova_1::Stuetzenkopfwahl()
 {
-    switch (columnHeadRule(Combo7->text(), ComboStuetze->text())) {
+    const kova::rafter::RafterSection *rafter = kova::rafter::rafterSection(Combo7->text());
+    applyColumnHeadRule(rafter ? rafter->heightGroup : 0);
+}
+
+void Aufmass_Kova_1::applyColumnHeadRule(int heightGroup)
+{
+    switch (columnHeadRule(heightGroup, ComboStuetze->text())) {
     case ColumnHeadAction::Unchanged:
         return;
     case ColumnHeadAction::Hide:

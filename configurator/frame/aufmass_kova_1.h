@@ -236,6 +236,8 @@ public:
     // Shows, hides and presets the column heads `Option5`/`Option6` by the
     // rafter in `Combo7` and the column type.
     void Stuetzenkopfwahl();
+    // The same rule for a rafter of the given height group (0: none).
+    void applyColumnHeadRule(int heightGroup);
     void Option5_Click();
     void Option6_Click();
     void mitseitstutzen_Click();

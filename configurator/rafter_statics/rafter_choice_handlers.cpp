@@ -46,51 +46,6 @@ bool allFilled(const Aufmass_Kova_1 &w)
     return true;
 }
 
-// The column-head options by the height group of the rafter: for the
-// insulated column types the head 777505 is fixed; the 142 series offers
-// both heads and takes 777525.
-void columnHeadOptions(Aufmass_Kova_1 &w, int heightGroup)
-{
-    const QString column = w.ComboStuetze->text();
-    const bool insulatedWithReinforcement = column == QStringLiteral("isolierte St\u00FCtze mV3") ||
-                                            column == QStringLiteral("isolierte St\u00FCtze mV4") ||
-                                            column == QStringLiteral("isolierte St\u00FCtze mV4 S355");
-    const bool insulated = insulatedWithReinforcement || column == QStringLiteral("isolierte St\u00FCtze");
-    switch (heightGroup) {
-    case 85:
-    case 105:
-    case 125:
-    case 145: {
-        const bool fixedHead = heightGroup == 105 ? insulatedWithReinforcement : insulated;
-        if (fixedHead) {
-            w.Frame2->setVisible(true);
-            w.Option5->setVisible(true);
-            w.Option6->setVisible(true);
-            w.Option5->setValue(true);
-            w.Option5->setEnabled(false);
-            w.Option6->setEnabled(false);
-        } else {
-            w.Frame2->setVisible(false);
-            w.Option5->setVisible(false);
-            w.Option6->setVisible(false);
-        }
-        return;
-    }
-    case 142:
-        w.Frame2->setVisible(true);
-        w.Option5->setVisible(true);
-        w.Option6->setVisible(true);
-        w.Option5->setEnabled(true);
-        w.Option6->setEnabled(true);
-        w.Option6->setValue(true);
-        kova::dialogs().messageBox({QStringLiteral("Die Serie Dorva wurde gew\u00E4hlt!"), QString(), kova::Buttons::Ok,
-                                    kova::Icon::Warning, 0});
-        return;
-    default:
-        return;
-    }
-}
-
 // The outer rafter length: the rafter length (with the cantilever the total
 // length) plus the profile height over the pitch.
 void outerRafterLength(Aufmass_Kova_1 &w, int heightGroup)
@@ -345,7 +300,12 @@ void rafterChoice(Aufmass_Kova_1 &w, const QString &rafterItem)
     }
 
     const int heightGroup = rafter ? rafter->heightGroup : 0;
-    columnHeadOptions(w, heightGroup);
+    // The column-head rule by the height group; the 780817 rafters also
+    // name their series.
+    w.applyColumnHeadRule(heightGroup);
+    if (heightGroup == 142)
+        kova::dialogs().messageBox({QStringLiteral("Die Serie Dorva wurde gew\u00E4hlt!"), QString(), kova::Buttons::Ok,
+                                    kova::Icon::Warning, 0});
     outerRafterLength(w, heightGroup);
 
     if (rafter)
