@@ -156,6 +156,24 @@ private slots:
         QCOMPARE(w.Combo7->listCount() > 0, listed);
     }
 
+    // With equal panes off the statics write the field count: the width
+    // over the typed field width, rounded up.
+    void fieldCountFollowsTheFieldWidth()
+    {
+        ConfiguratorFixture f;
+        Aufmass_Kova_1 &w = typeProject(f);
+        click(w.Feldteilung);
+        QCOMPARE(w.Feldteilung->value(), 0);
+        typeInto(w.Feldbreite, QStringLiteral("1000"));
+        chooseItem(w.Combo2, QStringLiteral("10 mm"));
+        QVERIFY(w.Combo7->listCount() > 0);
+        QCOMPARE(w.Anzahlfelder->text(), QStringLiteral("5"));
+        typeInto(w.Breite, QStringLiteral("5001"));
+        QCOMPARE(w.Anzahlfelder->text(), QStringLiteral("6"));
+        QVERIFY(w.Combo7->listCount() > 0);
+        QCOMPARE(kova::lastUntrappedError(), QString());
+    }
+
     // A new width gives a new field width, which asks for the glazing again:
     // until then no list; then the list of the narrower roof.
     void newWidthListsAfterTheGlazing()
