@@ -51,9 +51,8 @@ bool allFilled(const Aufmass_Kova_1 &w)
 void outerRafterLength(Aufmass_Kova_1 &w, int heightGroup)
 {
     const double pitch = kova::toNumber(w.Neigungswinkel->text());
-    const double angle = pitch * 3.1415 / 180;
     const double base = kova::toNumber(w.Krag->value() != 0 ? w.Traegerlaengegesamt->text() : w.traegerlaenge->text());
-    w.traegerlaengeaussen->setText(kova::formatDouble(base + heightGroup * std::tan(angle)));
+    w.traegerlaengeaussen->setText(kova::formatDouble(kova::rafter::outerRafterLength(base, pitch, heightGroup)));
 }
 
 SpanVariant spanVariant(const Aufmass_Kova_1 &w)

@@ -1,6 +1,7 @@
 #include "configurator/rafter_statics/rafter_sections.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 namespace kova::rafter {
@@ -99,6 +100,11 @@ QString dimensionCaption(RafterFamily family)
             return c.caption.toString();
     }
     return {};
+}
+
+double outerRafterLength(double baseLength, double pitch, int profileHeight)
+{
+    return baseLength + profileHeight * std::tan(pitch * 3.1415 / 180);
 }
 
 } // namespace kova::rafter

@@ -53,6 +53,11 @@ bool isEltrunRafter(RafterFamily family);
 // A rafter with a reinforcement ("... m.V. ...").
 bool isReinforced(const RafterSection &row);
 
+// The outer rafter length (mm): the base length (the rafter length, with the
+// cantilever the total length) plus the profile height over the pitch in
+// degrees, with pi taken as 3.1415.
+double outerRafterLength(double baseLength, double pitch, int profileHeight);
+
 // The dimension caption of a family ("Breite 119mm, Höhe 105mm"); empty for
 // the rafters of the gutter "Eltrun", which have none.
 QString dimensionCaption(RafterFamily family);

@@ -115,6 +115,26 @@ private slots:
         QVERIFY(!rafterSection(article));
     }
 
+    // The outer length adds the profile height over the pitch (pi as 3.1415).
+    void outerRafterLengths_data()
+    {
+        QTest::addColumn<double>("base");
+        QTest::addColumn<double>("pitch");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<double>("outer");
+        QTest::newRow("777830 at 20 degrees") << 3000.0 << 20.0 << 145 << 3052.773993471293;
+        QTest::newRow("flat roof") << 3127.5 << 0.0 << 105 << 3127.5;
+        QTest::newRow("no height group") << 3000.0 << 20.0 << 0 << 3000.0;
+    }
+    void outerRafterLengths()
+    {
+        QFETCH(double, base);
+        QFETCH(double, pitch);
+        QFETCH(int, height);
+        QFETCH(double, outer);
+        QVERIFY(qFuzzyCompare(kova::rafter::outerRafterLength(base, pitch, height), outer));
+    }
+
     void catalogueIsWhole()
     {
         const auto rows = rafterCatalogue();

@@ -95,6 +95,9 @@ private slots:
         QVERIFY(w.Feldteilung1->isVisibleTo(&w));
         QVERIFY(!w.Feldteilung2->isVisibleTo(&w));
         QCOMPARE(w.Feldbreite->text(), QStringLiteral("1261,25"));
+        // 3127,84340963134 mm at 6,12 degrees plus the 105 mm profile height.
+        QCOMPARE(w.Neigungswinkel->text(), QStringLiteral("6,12"));
+        QCOMPARE(w.traegerlaengeaussen->text(), QStringLiteral("3139,10140986412"));
         QCOMPARE(w.Label60->caption(), QStringLiteral("Breite 119mm, H\u00F6he 105mm"));
         QVERIFY(w.Label60->isVisibleTo(&w));
         QVERIFY(w.Image1->picture().isVector());
