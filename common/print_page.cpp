@@ -111,10 +111,19 @@ void PrintPage::drawPicture(const Picture &picture, double x, double y, double w
     m_painter.restore();
 }
 
+namespace {
+bool g_printerChosen = false;
+}
+
+bool printerChosen() { return g_printerChosen; }
+
+void forgetPrinterChoice() { g_printerChosen = false; }
+
 PrintOutcome printDocument(const std::function<void(PrintPage &)> &build)
 {
     if (!dialogs().printSetup())
         return PrintOutcome::Cancelled;
+    g_printerChosen = true;
     return printOnChosenPrinter(build);
 }
 

@@ -80,6 +80,12 @@ enum class PrintOutcome {
 // the outcome is Failed. The caller gives the error report for Failed.
 PrintOutcome printDocument(const std::function<void(PrintPage &)> &build);
 
+// Whether a print-setup dialog of any printout was confirmed in this run of
+// the program: the shared printer then stands as the user chose it.
+bool printerChosen();
+// Forgets that choice, as a new run of the program starts without one.
+void forgetPrinterChoice();
+
 // The same printout without a dialog of its own, on the shared printer as the
 // last print-setup dialog left it (a sheet that follows another printout).
 PrintOutcome printOnChosenPrinter(const std::function<void(PrintPage &)> &build);

@@ -135,7 +135,6 @@ bool Aufmass_Kova_1::Zusammenfassung()
     });
     if (outcome == kova::PrintOutcome::Cancelled)
         return false;
-    Druckergewaehlt = true;
     if (outcome == kova::PrintOutcome::Failed)
         fehlerbericht();
     return true;
@@ -158,7 +157,7 @@ void Aufmass_Kova_1::zuPos_Click()
 
 void Aufmass_Kova_1::PositionsplanProfile()
 {
-    if (!Druckergewaehlt)
+    if (!kova::printerChosen())
         return;
     kova::docs::ProfilblattEingabe e;
     e.Wandschiene = Wandschiene->text();
@@ -192,9 +191,6 @@ void Aufmass_Kova_1::Ladecontrol_Click()
         kova::docs::drawPageItems(
             page, kova::docs::Ladekontrolle(Bauherr->text(), Ort->text(), Strasse->text(), page.isBold()), Basispfad);
     });
-    if (outcome == kova::PrintOutcome::Cancelled)
-        return;
-    Druckergewaehlt = true;
     if (outcome == kova::PrintOutcome::Failed)
         fehlerbericht();
 }
@@ -209,9 +205,6 @@ void etikettenDrucken(Aufmass_Kova_1 &w, int ersteNummer)
             page, kova::docs::Etikettenblatt(texte, ersteNummer, w.Werte.Druckzeile, w.Werte.Etikettenzeile),
             w.Basispfad);
     });
-    if (outcome == kova::PrintOutcome::Cancelled)
-        return;
-    w.Druckergewaehlt = true;
     if (outcome == kova::PrintOutcome::Failed)
         w.fehlerbericht();
 }

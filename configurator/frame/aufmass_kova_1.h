@@ -297,13 +297,12 @@ public:
     // The summary; true when the print-setup dialog was not cancelled.
     bool Zusammenfassung();
     // The profile overview sheet, without a dialog of its own, on the printer
-    // last chosen in this run; nothing when none was chosen yet.
+    // last chosen in this run (in any printout's dialog); nothing when none
+    // was chosen yet.
     void PositionsplanProfile();
     // Sets `Werte.Glasleistenlaenge` from the glazing text of `Verglasm`;
     // false (and the length left as it was) for a text outside its table.
     bool Glasleiste();
-    // A printer was chosen in a print-setup dialog of the documents in this run.
-    bool Druckergewaehlt = false;
 
 protected:
     void closeEvent(QCloseEvent *event) override;

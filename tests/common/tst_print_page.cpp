@@ -208,6 +208,7 @@ private slots:
         QFETCH(int, outcome);
         QFETCH(bool, built);
         m_dialogs->pdfPath = file.isEmpty() ? QString() : pdf(file);
+        kova::forgetPrinterChoice();
         bool wasBuilt = false;
         Qt::CursorShape cursorWhileBuilding = Qt::ArrowCursor;
         const auto result = kova::printDocument([&](kova::PrintPage &page) {
@@ -221,6 +222,8 @@ private slots:
         QCOMPARE(int(result), outcome);
         QCOMPARE(m_dialogs->shown, 1);
         QCOMPARE(wasBuilt, built);
+        // A confirmed dialog chooses the printer for the run, whatever follows.
+        QCOMPARE(kova::printerChosen(), !file.isEmpty());
         if (built)
             QCOMPARE(cursorWhileBuilding, Qt::WaitCursor);
         QVERIFY(!QGuiApplication::overrideCursor());

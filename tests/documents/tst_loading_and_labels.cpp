@@ -2,6 +2,7 @@
 // printed to PDF and read back: texts, positions, lines, weights.
 #include <QtTest>
 
+#include "common/print_page.h"
 #include "configurator/documents/label_sheets.h"
 #include "configurator/documents/loading_control.h"
 #include "document_project.h"
@@ -156,7 +157,7 @@ private slots:
         h.f.choose(item);
         QCOMPARE(h.w->Werte.Druckzeile, 3);
         QCOMPARE(h.f.dialogs->messages().size(), 0);
-        QVERIFY(!h.w->Druckergewaehlt);
+        QVERIFY(!kova::printerChosen());
         QVERIFY(!QGuiApplication::overrideCursor());
     }
 

@@ -2,11 +2,14 @@
 
 #include <QLocale>
 
+#include "common/print_page.h"
 #include "common/program_end.h"
 
 ConfiguratorFixture::ConfiguratorFixture()
 {
     dialogs = installScriptedDialogs();
+    // Each fixture is a new run of the program: no printer chosen yet.
+    kova::forgetPrinterChoice();
     kova::setProgramEnd([this] { ++programEnds; });
 }
 
