@@ -1,10 +1,10 @@
 // Draws the simple sample pictures of the data folder data/: gutter and
 // beam-seat cross-sections and glazing frames as Windows metafiles, the
 // help-animation frames and map tiles as bitmaps, each under the exact file
-// name the configurator loads. Run it after adding a picture name:
+// name the configurator loads. The build makes it; run it after adding a
+// picture name:
 //
-//   g++ -std=c++20 -fPIC tools/sample_pictures.cpp -I. $(pkg-config --cflags --libs Qt6Gui) -o /tmp/sample_pictures
-//   QT_QPA_PLATFORM=offscreen /tmp/sample_pictures data
+//   QT_QPA_PLATFORM=offscreen build/sample_pictures data
 //
 // Existing files are overwritten.
 #include <QDir>
