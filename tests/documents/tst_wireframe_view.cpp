@@ -11,7 +11,7 @@ namespace {
 
 // The dimensions of a small roof typed into the main window; the support
 // spacing and the side-support distance as the rafter choice writes them.
-void typeRoof(Aufmass_Kova_1 &w, const QString &spacing = QStringLiteral("2500"))
+void typeSmallRoof(Aufmass_Kova_1 &w, const QString &spacing = QStringLiteral("2500"))
 {
     QTest::keyClicks(w.Breite, QStringLiteral("5000"));
     QTest::keyClicks(w.Tiefe, QStringLiteral("3000"));
@@ -23,6 +23,16 @@ void typeRoof(Aufmass_Kova_1 &w, const QString &spacing = QStringLiteral("2500")
 }
 
 WireframeView *openView(const Aufmass_Kova_1 &w) { return qobject_cast<WireframeView *>(w.Ansicht3DFenster.data()); }
+
+// The small roof typed, the 3-D item chosen: the view it opened.
+WireframeView *showSmallRoof(ConfiguratorFixture &f)
+{
+    Aufmass_Kova_1 &w = f.start(true);
+    typeSmallRoof(w);
+    w.ansicht3d->setEnabled(true);
+    f.choose(QStringLiteral("ansicht3d"));
+    return openView(w);
+}
 
 double length(const QLineF &l) { return l.length(); }
 
@@ -58,7 +68,7 @@ private slots:
         ConfiguratorFixture f;
         Aufmass_Kova_1 &w = f.start(true);
         QTest::keyClicks(w.Bauherr, QStringLiteral("Muster"));
-        typeRoof(w);
+        typeSmallRoof(w);
         w.ansicht3d->setEnabled(true); // as the rafter choice leaves it
         f.choose(QStringLiteral("ansicht3d"));
 
@@ -91,7 +101,7 @@ private slots:
     {
         ConfiguratorFixture f;
         Aufmass_Kova_1 &w = f.start(true);
-        typeRoof(w);
+        typeSmallRoof(w);
         w.ansicht3d->setEnabled(true);
         f.choose(QStringLiteral("ansicht3d"));
         WireframeView *first = openView(w);
@@ -125,11 +135,7 @@ private slots:
         QFETCH(double, vertical);
         QFETCH(bool, wallLineKeepsLength);
         ConfiguratorFixture f;
-        Aufmass_Kova_1 &w = f.start(true);
-        typeRoof(w);
-        w.ansicht3d->setEnabled(true);
-        f.choose(QStringLiteral("ansicht3d"));
-        WireframeView *view = openView(w);
+        WireframeView *view = showSmallRoof(f);
         QVERIFY(view);
         QVERIFY(QTest::qWaitForWindowActive(view));
 
@@ -157,11 +163,7 @@ private slots:
     void mouseTurnsTheView()
     {
         ConfiguratorFixture f;
-        Aufmass_Kova_1 &w = f.start(true);
-        typeRoof(w);
-        w.ansicht3d->setEnabled(true);
-        f.choose(QStringLiteral("ansicht3d"));
-        WireframeView *view = openView(w);
+        WireframeView *view = showSmallRoof(f);
         QVERIFY(view);
         QVERIFY(QTest::qWaitForWindowExposed(view));
         const ViewTurn start = view->turn();
@@ -193,11 +195,7 @@ private slots:
     {
         QFETCH(QSize, size);
         ConfiguratorFixture f;
-        Aufmass_Kova_1 &w = f.start(true);
-        typeRoof(w);
-        w.ansicht3d->setEnabled(true);
-        f.choose(QStringLiteral("ansicht3d"));
-        WireframeView *view = openView(w);
+        WireframeView *view = showSmallRoof(f);
         QVERIFY(view);
         view->resize(size);
         QCOMPARE(view->size(), size);
@@ -223,7 +221,7 @@ private slots:
         ConfiguratorFixture f;
         f.folder.touch({QStringLiteral("DEU.txt")});
         Aufmass_Kova_1 &w = f.start(true);
-        typeRoof(w);
+        typeSmallRoof(w);
         w.ansicht3d->setEnabled(true);
         f.choose(QStringLiteral("ansicht3d"));
         QPointer<QWidget> earlier = w.Ansicht3DFenster;
