@@ -79,7 +79,7 @@ void compute(const RafterStaticsInput &in, RafterStaticsResult &out)
 
     const GutterBranch branch = isGroup749Gutter(in.gutter, in.series.fenlo) ? GutterBranch::Group749
                                                                               : GutterBranch::Other;
-    positive(in.breite);
+    positive(in.breite); // a roof of no width is no roof to size
     const double schneelast = number(in.schneelast);
     LineLoadInput load;
     load.branch = branch;
@@ -101,6 +101,7 @@ void compute(const RafterStaticsInput &in, RafterStaticsResult &out)
         c.branch = branch;
         c.tiefe = in.tiefe;
         c.tiefegesamt = in.tiefegesamt;
+        // The cantilever step divides by the depth and reads the total depth.
         positive(in.tiefe);
         number(in.tiefegesamt);
         if (branch == GutterBranch::Other) {
