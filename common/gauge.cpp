@@ -20,12 +20,21 @@ void Gauge::setMaximum(double maximum)
 void Gauge::setValue(double value)
 {
     m_value = value;
+    m_computed = true;
     update();
 }
 
 void Gauge::setColor(const QColor &color)
 {
     m_color = color;
+    m_computed = true;
+    update();
+}
+
+void Gauge::showNotComputed()
+{
+    m_value = 0;
+    m_computed = false;
     update();
 }
 
@@ -40,7 +49,7 @@ void Gauge::paintEvent(QPaintEvent *)
     p.setBrush(pal.color(QPalette::Window).darker(112));
     p.drawRect(trough);
     // The bar in its colour, from the left, its share of the scale.
-    const double share = m_maximum > 0 ? std::clamp(m_value / m_maximum, 0.0, 1.0) : 0.0;
+    const double share = m_computed && m_maximum > 0 ? std::clamp(m_value / m_maximum, 0.0, 1.0) : 0.0;
     const QRect inner = trough.adjusted(1, 1, 0, 0);
     const int barWidth = static_cast<int>(inner.width() * share + 0.5);
     if (barWidth > 0) {

@@ -52,6 +52,34 @@ private slots:
         QCOMPARE(gauge.value(), value);
         QCOMPARE(gauge.color(), colour);
     }
+
+    // A gauge whose check could not compute shows an empty, uncoloured
+    // trough, whatever it showed before; a new value shows a result again.
+    void notComputedIsAnEmptyUncolouredTrough()
+    {
+        const QColor green(0, 255, 0);
+        kova::Gauge gauge(QStringLiteral("Gauge4"));
+        gauge.resize(200, 20);
+        gauge.setMaximum(20);
+        gauge.setValue(16);
+        gauge.setColor(green);
+        QVERIFY(gauge.isComputed());
+
+        gauge.showNotComputed();
+        QVERIFY(!gauge.isComputed());
+        QCOMPARE(gauge.value(), 0.0);
+        QVERIFY(!gauge.color().isValid());
+        QVERIFY(!gauge.property("computed").toBool());
+        const QImage image = gauge.grab().toImage();
+        for (int x = 0; x < image.width(); ++x)
+            for (int y = 0; y < image.height(); ++y)
+                QVERIFY2(image.pixelColor(x, y) != green, qPrintable(QStringLiteral("bar at %1,%2").arg(x).arg(y)));
+
+        gauge.setValue(8);
+        QVERIFY(gauge.isComputed());
+        QCOMPARE(gauge.color(), green);
+        QVERIFY(gauge.grab().toImage().pixelColor(40, 10) == green);
+    }
 };
 
 QTEST_MAIN(TstGauge)
