@@ -298,23 +298,53 @@ private slots:
     {
         QTest::addColumn<QString>("change");
         QTest::addColumn<bool>("listed");
-        const std::map<QString, bool> listed = {
-            {"steel substructure ticked", true},
-            {"steel substructure ticked and unticked", true},
-            {"cantilever total depth changed", true},
-            {"site altitude given", true},
-            {"wind zone", true},
-            {"glass elements", true},
-            {"wall connection on the left", true},
-            {"folding wall ticked", true},
+        QTest::addColumn<QString>("emptied");
+        // The changes after which the statics run anew.
+        const QStringList rerun = {"steel substructure ticked", "steel substructure ticked and unticked",
+                                   "cantilever total depth changed", "site altitude given", "wind zone",
+                                   "glass elements", "wall connection on the left", "folding wall ticked"};
+        // The input that each other change leaves empty.
+        const std::map<QString, QString> emptied = {
+            {"width deleted", "Breite"},
+            {"depth deleted", "Tiefe"},
+            {"H2 deleted", "H2"},
+            {"H1 deleted", "H1"},
+            {"field width deleted", "Feldbreite"},
+            {"cantilever ticked", "Combo1"},
+            {"series Dorva", "Combo1"},
+            {"series fenlo", "Combo1"},
+            {"series Eltrun", "Combo1"},
+            {"pane height", "Combo2"},
+            {"drift on the gable side", "Combo2"},
+            {"drift on the eaves side", "Combo2"},
+            {"drift with a balcony", "Combo2"},
+            {"drift options cleared", "Combo2"},
+            {"equal panes off", "Combo2"},
+            {"number of fields changed", "Combo2"},
+            {"folding wall glass typed", "Combo2"},
+            {"beam seat", "Combo2"},
+            {"width", "Combo2"},
+            {"without snow load", "Combo3"},
+            {"depth", "Combo3"},
+            {"snow zone 2 NDTL", "Combo5"},
+            {"snow zone 2a", "Combo5"},
+            {"site altitude cancelled", "Combo5"},
+            {"site altitude invalid, then cancelled", "Combo5"},
+            {"pane height by a new project", "Combo6"},
+            {"number of fields deleted", "Anzahlfelder"},
+            {"cantilever total depth deleted", "Tiefegesamt"},
         };
-        for (const auto &[name, change] : changes())
-            QTest::newRow(qPrintable(name)) << name << listed.contains(name);
+        for (const auto &[name, change] : changes()) {
+            QVERIFY2(rerun.contains(name) != emptied.contains(name), qPrintable(name));
+            QTest::newRow(qPrintable(name)) << name << rerun.contains(name)
+                                            << (emptied.contains(name) ? emptied.at(name) : QString());
+        }
     }
     void changeAfterARafterChoice()
     {
         QFETCH(QString, change);
         QFETCH(bool, listed);
+        QFETCH(QString, emptied);
         ConfiguratorFixture f;
         f.folder.touch({QStringLiteral("DEU.txt")});
         Aufmass_Kova_1 &w = f.start(true);
@@ -329,6 +359,13 @@ private slots:
         changes().at(change)(f, w);
         if (QTest::currentTestFailed())
             return;
+        if (!emptied.isEmpty()) {
+            const QWidget *input = f.find<QWidget>(emptied);
+            QVERIFY(input);
+            QCOMPARE(input->property("currentText").isValid() ? input->property("currentText").toString()
+                                                                : input->property("text").toString(),
+                     QString());
+        }
         QCOMPARE(w.Combo7->items(), raftersForTheRoofOnScreen(w));
         QCOMPARE(w.Combo7->listCount() > 0, listed);
         verifyNothingShownForARafter(w);
