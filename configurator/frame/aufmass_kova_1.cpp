@@ -106,6 +106,8 @@ void Aufmass_Kova_1::Form_Load()
         applyLanguage(Language::Dutch);
     if (marker(QStringLiteral("ZELK.dla")))
         applyReducedEdition();
+    // No rafter is chosen yet: its gauges have nothing to show.
+    rafterResultsFollowTheChoice();
 }
 
 void Aufmass_Kova_1::applyLanguage(Language language)

@@ -121,6 +121,7 @@ public:
     void connectGutterHandlers();
     void forcombo2();
     void Krag_Click();
+    void Stahlunterkonstruktion_Click();
     void Combo1_Click();
     void Combo1_LostFocus();
     void Combo2_Click();
@@ -150,10 +151,12 @@ public:
     // Width, depth, both heights, field width, gutter, glazing, snow zone,
     // altitude class and pane height all filled (a text of blanks counts).
     bool Eingabenkomplett() const;
-    // The rafter statics, when the inputs are complete and a snow load stands
-    // in `Schneelast` (never on the loads of an earlier, failed computation);
-    // otherwise the rafter list is emptied.
-    void forcombo7WhenComplete();
+    // A value that the rafter statics or the rafter choice read has changed:
+    // the statics run anew when the inputs are complete, a snow load stands
+    // in `Schneelast` (never on the loads of an earlier, failed computation)
+    // and, in equal-pane mode, the number of fields; otherwise the rafter
+    // list is emptied. So the list always belongs to the roof on screen.
+    void rafterStaticsInputChanged();
     void Breite_Change();
     void Tiefe_Change();
     void H2_Change();
@@ -223,6 +226,12 @@ public:
     void Combo7_Click();
     // Leaving the rafter list hides the caption and clears the picture.
     void Combo7_LostFocus();
+    // Empties the rafter list; no rafter stays chosen.
+    void emptyRafterList();
+    // While no rafter is chosen (the list emptied or built anew), the rafter
+    // gauges show "not computed" and the dimension caption is hidden: no
+    // result of a rafter that is no longer chosen stays on screen.
+    void rafterResultsFollowTheChoice();
     float Stuetzweitewert = 0;   // mm, the support spacing as the rafter choice set it
     int TraegerJeSpannweite = 0; // rafters carried per gutter span
 

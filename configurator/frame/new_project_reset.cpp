@@ -67,7 +67,7 @@ void Aufmass_Kova_1::runNewProjectReset(bool firstActivation)
             ZonenlistenPolen();
             ComboStuetze->fill(stuetzenliste(marker(QStringLiteral("EIGEN.txt"))));
         }
-        Combo7->clear();
+        emptyRafterList();
         if (!marker(QStringLiteral("ZELK.dla"))) {
             const QScopedValueRollback<bool> resetFocus(m_resetMovesFocus, true);
             Bauherr->setFocus();

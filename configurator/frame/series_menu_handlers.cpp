@@ -114,6 +114,8 @@ void Aufmass_Kova_1::seriesItem_Click(Series series)
         menuItem->setCheckedMark(false);
         Combo1->fill(rinnenliste(extraProfiles()));
     }
+    // The series chooses the rafter ladder; the gutter is chosen anew.
+    rafterStaticsInputChanged();
 }
 
 // The Eltrun series is never stored and leaves the cantilever box alone.
@@ -127,4 +129,5 @@ void Aufmass_Kova_1::Eltrun_Click()
         Eltrun->setCheckedMark(false);
         Combo1->clear();
     }
+    rafterStaticsInputChanged();
 }

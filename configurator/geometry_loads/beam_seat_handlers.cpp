@@ -12,6 +12,7 @@ void seatChosen(Aufmass_Kova_1 &w, kova::geo::BeamSeat seat)
     // Failures of the recalculation pass to the caller.
     if (w.recomputeGeometry())
         w.forcombo2();
+    w.rafterStaticsInputChanged();
     w.Check4->setValue(w.Option1->value() ? 1 : 0);
     w.Check5->setValue(w.Option2->value() ? 1 : 0);
     kova::endSilentlyOnError("beam-seat picture", [&] { w.showPicture(kova::geo::beamSeatPicture(seat)); });

@@ -1,4 +1,6 @@
-// The cantilever box `Krag` of the main window.
+// The cantilever box `Krag` and the steel-substructure box
+// `Stahlunterkonstruktion` of the main window: both change the span that the
+// rafter statics and the rafter choice compute with.
 #include "configurator/frame/aufmass_kova_1.h"
 #include "configurator/geometry_loads/cantilever_gutter_lists.h"
 
@@ -46,4 +48,7 @@ void Aufmass_Kova_1::Krag_Click()
     // A refilled gutter list has no gutter chosen.
     if (gutters.list)
         Combo1->fill(*gutters.list);
+    rafterStaticsInputChanged();
 }
+
+void Aufmass_Kova_1::Stahlunterkonstruktion_Click() { rafterStaticsInputChanged(); }

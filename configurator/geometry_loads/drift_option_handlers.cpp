@@ -75,6 +75,7 @@ void Aufmass_Kova_1::Option3_Click()
         Option3->setValue(false);
     Belastung();
     forcombo2();
+    rafterStaticsInputChanged();
 }
 
 void Aufmass_Kova_1::Option4_Click()
@@ -84,6 +85,7 @@ void Aufmass_Kova_1::Option4_Click()
         Option4->setValue(false);
     Belastung();
     forcombo2();
+    rafterStaticsInputChanged();
 }
 
 void Aufmass_Kova_1::Option7_Click()
@@ -92,6 +94,7 @@ void Aufmass_Kova_1::Option7_Click()
         Option7->setValue(false);
     Belastung();
     forcombo2();
+    rafterStaticsInputChanged();
 }
 
 void Aufmass_Kova_1::Frame1_Click()
@@ -101,6 +104,7 @@ void Aufmass_Kova_1::Frame1_Click()
     Option7->setValue(false);
     Belastung();
     forcombo2();
+    rafterStaticsInputChanged();
 }
 
 void Aufmass_Kova_1::Label19_Click()
@@ -108,4 +112,5 @@ void Aufmass_Kova_1::Label19_Click()
     kova::dialogs().messageBox(
         {QStringLiteral("ohne Schneelast"), std::nullopt, kova::Buttons::Ok, kova::Icon::None, 0});
     Combo3->fill({QStringLiteral("ohne")});
+    rafterStaticsInputChanged();
 }

@@ -12,12 +12,12 @@ void Aufmass_Kova_1::forcombo2()
 void Aufmass_Kova_1::Combo2_Click()
 {
     Verglaso->setText(Combo2->text());
-    forcombo7WhenComplete();
+    rafterStaticsInputChanged();
     // The record names the glazing with cavity only where one belongs to the
     // glazing chosen; no earlier glazing stays behind.
     Verglasm->setText(kova::glazing::glazingWithCavity(Combo2->text(), Combo1->text()));
     if (kova::glazing::rerunsStatics(Combo2->text()))
-        forcombo7WhenComplete();
+        rafterStaticsInputChanged();
     Bildstopp = 1;
 }
 
@@ -31,5 +31,6 @@ void Aufmass_Kova_1::Combo6_Click()
         if (!Feldbreite->text().isEmpty())
             forcombo2();
     }
+    rafterStaticsInputChanged();
     Bildstopp = 1;
 }

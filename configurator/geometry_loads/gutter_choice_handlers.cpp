@@ -169,12 +169,11 @@ void recalculate(Aufmass_Kova_1 &w)
 void copyToRecord(Aufmass_Kova_1 &w)
 {
     w.Rinne->setText(w.Combo1->text());
-    if (!w.Anzahlfelder->text().isEmpty() || w.Feldteilung->value() != 1) {
-        w.forcombo7WhenComplete();
+    w.rafterStaticsInputChanged();
+    if (!w.Anzahlfelder->text().isEmpty() || w.Feldteilung->value() != 1)
         w.Stuetzweite->clear();
-    } else {
+    else
         w.Anzahlfelder->setFocus();
-    }
 }
 
 // The families whose options come with the wall connection withdraw it;

@@ -14,6 +14,7 @@ void Aufmass_Kova_1::connectGutterHandlers()
     Rinnenzusatz1->onClick = [this] { Rinnenzusatz1_Click(); };
     Rinnenzusatz2->onClick = [this] { Rinnenzusatz2_Click(); };
     Feldteilung->onClick = [this] { Feldteilung_Click(); };
+    Stahlunterkonstruktion->onClick = [this] { Stahlunterkonstruktion_Click(); };
     Anzahlfelder->onLostFocus = [this] { Anzahlfelder_LostFocus(); };
     H1->onLostFocus = [this] { H1_LostFocus(); };
     Tiefegesamt->onLostFocus = [this] { Tiefegesamt_LostFocus(); };

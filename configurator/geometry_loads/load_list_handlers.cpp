@@ -38,12 +38,18 @@ bool askSiteAltitude(Aufmass_Kova_1 &w, float limit)
 
 } // namespace
 
+// The zones are chosen anew for the new pitch: no rafter list stays for the
+// zones of the old one.
 void Aufmass_Kova_1::Neigungswinkel_Change()
 {
-    if (marker(QStringLiteral("DEU.txt")))
+    if (marker(QStringLiteral("DEU.txt"))) {
         ZonenlistenDeutschland();
-    if (marker(QStringLiteral("POL.txt")))
+        rafterStaticsInputChanged();
+    }
+    if (marker(QStringLiteral("POL.txt"))) {
         ZonenlistenPolen();
+        rafterStaticsInputChanged();
+    }
 }
 
 void Aufmass_Kova_1::Combo3_Click()
@@ -54,14 +60,17 @@ void Aufmass_Kova_1::Combo3_Click()
     // only when it is one of the new zone's classes as well.
     if (!Combo5->text().isEmpty() && !Combo3->text().isEmpty())
         Belastung();
-    forcombo7WhenComplete();
+    rafterStaticsInputChanged();
     Bildstopp = 1;
     const bool deu = marker(QStringLiteral("DEU.txt"));
     const bool pol = marker(QStringLiteral("POL.txt"));
     const auto classes = altitudeClasses(Combo3->text(), deu, pol, marker(QStringLiteral("EIGEN.txt")),
                                          marker(QStringLiteral("MERVO.txt")), marker(QStringLiteral("VOZIRA.txt")));
-    if (classes)
+    if (classes) {
+        // The altitude class is chosen anew for the new zone.
         Combo5->fill(*classes);
+        rafterStaticsInputChanged();
+    }
 }
 
 void Aufmass_Kova_1::Combo5_Click()
@@ -74,6 +83,7 @@ void Aufmass_Kova_1::Combo5_Click()
         // unchosen and nothing is computed.
         Combo5->setListIndex(-1);
         Gebaeudehoehe->clear();
+        rafterStaticsInputChanged();
         Bildstopp = 1;
         return;
     }
@@ -81,6 +91,6 @@ void Aufmass_Kova_1::Combo5_Click()
         if (!Combo3->text().isEmpty() && !Combo5->text().isEmpty())
             Belastung();
     });
-    kova::endSilentlyOnError("rafter statics", [this] { forcombo7WhenComplete(); });
+    kova::endSilentlyOnError("rafter statics", [this] { rafterStaticsInputChanged(); });
     Bildstopp = 1;
 }

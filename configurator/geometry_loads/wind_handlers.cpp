@@ -27,7 +27,7 @@ void Aufmass_Kova_1::Combo8_Click()
     applyWindPressure(*this);
     if (!Combo8->text().isEmpty())
         Belastung();
-    forcombo7WhenComplete();
+    rafterStaticsInputChanged();
     Bildstopp = 1;
 }
 
@@ -37,6 +37,6 @@ void Aufmass_Kova_1::Elementecheck_Click()
     // computed before the rafter statics and the column check read it.
     applyWindPressure(*this);
     Belastung();
-    forcombo7WhenComplete();
+    rafterStaticsInputChanged();
     Stuetzenpruefung();
 }

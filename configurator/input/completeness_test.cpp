@@ -1,4 +1,5 @@
-// The completeness test that gates the rafter statics.
+// The completeness test that gates the rafter statics, and the one step that
+// every change of a statics input ends with.
 #include "configurator/frame/aufmass_kova_1.h"
 
 bool Aufmass_Kova_1::Eingabenkomplett() const
@@ -12,13 +13,15 @@ bool Aufmass_Kova_1::Eingabenkomplett() const
     return complete;
 }
 
-void Aufmass_Kova_1::forcombo7WhenComplete()
+void Aufmass_Kova_1::rafterStaticsInputChanged()
 {
     // An empty snow-load box means that the load could not be computed for
-    // the inputs shown. The rafter list never keeps profiles admitted for
-    // other inputs: without a run it is emptied.
-    if (Eingabenkomplett() && !Schneelast->text().isEmpty())
+    // the inputs shown; in equal-pane mode the rafter choice divides the
+    // width by the number of fields, which must stand. The rafter list never
+    // keeps profiles admitted for other inputs: without a run it is emptied.
+    const bool countMissing = Feldteilung->value() == 1 && Anzahlfelder->text().isEmpty();
+    if (Eingabenkomplett() && !Schneelast->text().isEmpty() && !countMissing)
         forcombo7();
     else
-        Combo7->clear();
+        emptyRafterList();
 }

@@ -19,7 +19,7 @@ bool filled(const kova::TextBox *box) { return !box->text().isEmpty(); }
 void geometryChanged(Aufmass_Kova_1 &w)
 {
     w.recomputeGeometry();
-    w.forcombo7WhenComplete();
+    w.rafterStaticsInputChanged();
 }
 
 } // namespace
@@ -28,7 +28,7 @@ void Aufmass_Kova_1::Breite_Change()
 {
     kova::endSilentlyOnError("Breite_Change", [this] {
         recomputeGeometry();
-        forcombo7WhenComplete();
+        rafterStaticsInputChanged();
         if (Feldteilung->value() == 1 && filled(Anzahlfelder) && filled(Breite)) {
             // The whole part of width by count; a count of 0 gives no field width.
             const double count = kova::val(Anzahlfelder->text());
@@ -59,10 +59,12 @@ void Aufmass_Kova_1::H1_Change()
 void Aufmass_Kova_1::Tiefegesamt_Change()
 {
     kova::endSilentlyOnError("Tiefegesamt_Change", [this] {
-        if (!filled(Tiefegesamt))
-            return;
-        recomputeGeometry();
-        forcombo7WhenComplete();
+        if (filled(Tiefegesamt))
+            recomputeGeometry();
+        // The statics and the rafter choice read the total depth while the
+        // cantilever is ticked: deleted, it leaves no list of the last one.
+        if (filled(Tiefegesamt) || Krag->value() == 1)
+            rafterStaticsInputChanged();
     });
 }
 
@@ -71,14 +73,17 @@ void Aufmass_Kova_1::Feldbreite_Change()
     kova::endSilentlyOnError("Feldbreite_Change", [this] {
         if (!Combo6->text().isEmpty())
             forcombo2();
-        forcombo7WhenComplete();
+        rafterStaticsInputChanged();
     });
 }
 
 void Aufmass_Kova_1::Anzahlfelder_Change()
 {
+    // With equal panes off the rafter statics write the count themselves.
+    if (Feldteilung->value() != 1)
+        return;
     kova::endSilentlyOnError("Anzahlfelder_Change", [this] {
-        if (Feldteilung->value() != 1 || !filled(Anzahlfelder))
+        if (!filled(Anzahlfelder))
             return;
         const double count = kova::toNumber(Anzahlfelder->text());
         if (!(count > 0))
@@ -89,4 +94,7 @@ void Aufmass_Kova_1::Anzahlfelder_Change()
         Werte.lichteFeldbreite = fields->lichteFeldbreite;
         Feldbreite->setText(kova::formatSingle(fields->Feldbreite));
     });
+    // The rafter choice divides the fields by the count, also when the field
+    // width stays as it was.
+    rafterStaticsInputChanged();
 }

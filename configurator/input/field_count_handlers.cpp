@@ -53,19 +53,19 @@ void Aufmass_Kova_1::applyCountRowOff()
 
 void Aufmass_Kova_1::Feldteilung_Click()
 {
-    for (const kova::TextBox *box : {Breite, Tiefe, H2, H1}) {
-        if (box->text().isEmpty())
-            return;
+    if (!Breite->text().isEmpty() && !Tiefe->text().isEmpty() && !H2->text().isEmpty() && !H1->text().isEmpty()) {
+        Anzahlfelder->clear();
+        if (Feldteilung->value() == 1) {
+            applyCountRowOn(true);
+            (Breite->text().isEmpty() ? Breite : Anzahlfelder)->setFocus();
+        } else {
+            applyCountRowOff();
+        }
+        // The glazing list stays empty until it is rebuilt for the new field width.
+        Combo2->clear();
     }
-    Anzahlfelder->clear();
-    if (Feldteilung->value() == 1) {
-        applyCountRowOn(true);
-        (Breite->text().isEmpty() ? Breite : Anzahlfelder)->setFocus();
-    } else {
-        applyCountRowOff();
-    }
-    // The glazing list stays empty until it is rebuilt for the new field width.
-    Combo2->clear();
+    // The rafter statics count the fields by the mode.
+    rafterStaticsInputChanged();
 }
 
 void Aufmass_Kova_1::Anzahlfelder_LostFocus()

@@ -16,6 +16,8 @@ void Aufmass_Kova_1::Check6_Click()
         Belastung();
         forcombo2();
     }
+    // The rafter choice loads the gutter with the folding wall.
+    rafterStaticsInputChanged();
 }
 
 void Aufmass_Kova_1::Faltanlage_LostFocus()
@@ -23,10 +25,11 @@ void Aufmass_Kova_1::Faltanlage_LostFocus()
     Bildstopp = 1;
     Belastung();
     forcombo2();
+    rafterStaticsInputChanged();
 }
 
 // The rafter choice reads the wall connections for the field division; the
 // rafter list is built anew so that a rafter is chosen again.
-void Aufmass_Kova_1::Wandli_Click() { forcombo7WhenComplete(); }
+void Aufmass_Kova_1::Wandli_Click() { rafterStaticsInputChanged(); }
 
-void Aufmass_Kova_1::Wandre_Click() { forcombo7WhenComplete(); }
+void Aufmass_Kova_1::Wandre_Click() { rafterStaticsInputChanged(); }

@@ -269,9 +269,12 @@ void rafterChoice(Aufmass_Kova_1 &w, const QString &rafterItem)
 
     w.Traeger->setText(rafterItem);
 
-    // The first rafter choice after start-up rebuilds the glazing list.
-    if (v.GewichtTraeger == 0 && allFilled(w))
+    // The first rafter choice after start-up rebuilds the glazing list; the
+    // rafter list then waits for the glazing to be picked again.
+    if (v.GewichtTraeger == 0 && allFilled(w)) {
         w.forcombo2();
+        w.rafterStaticsInputChanged();
+    }
 
     const int fieldWidthLength = kova::val(w.Feldteilung1->text()) > 999 ? 6 : 5;
     for (kova::TextBox *box : {w.Feldbreite, w.Feldteilung1, w.Feldteilung2})
@@ -349,10 +352,29 @@ void Aufmass_Kova_1::Combo7_Click()
         qDebug().noquote() << "rafter choice ended:" << error.what();
         fehlerbericht();
     }
+    // A change that the choice wrote (the glazing list of the first choice, a
+    // new field width) may have emptied the list: the gauges and the caption
+    // then show nothing for the rafter that is no longer chosen.
+    rafterResultsFollowTheChoice();
 }
 
 void Aufmass_Kova_1::Combo7_LostFocus()
 {
     Image1->clearPicture();
+    Label60->setVisible(false);
+}
+
+void Aufmass_Kova_1::emptyRafterList()
+{
+    Combo7->clear();
+    rafterResultsFollowTheChoice();
+}
+
+void Aufmass_Kova_1::rafterResultsFollowTheChoice()
+{
+    if (!Combo7->text().isEmpty())
+        return;
+    for (kova::Gauge *gauge : {Gauge1, Gauge2, Gauge3})
+        gauge->showNotComputed();
     Label60->setVisible(false);
 }

@@ -43,7 +43,7 @@ void Aufmass_Kova_1::forcombo7()
     in.extraProfiles = marker(QStringLiteral("EIGEN.txt")) || marker(QStringLiteral("VOZIRA.txt"));
     const RafterStaticsResult run = runRafterStatics(in);
 
-    Combo7->clear();
+    emptyRafterList();
     if (!run.valid)
         return;
     Werte.Glasstaerke = run.Glasstaerke;

@@ -2,6 +2,7 @@
 // rafter picked from the list, and what the window shows and tells.
 #include <QFile>
 #include <QtTest>
+#include <utility>
 
 #include "common/events.h"
 #include "common/numbers.h"
@@ -75,8 +76,9 @@ private slots:
     void init() { kova::clearLastUntrappedError(); }
 
     // The first rafter choice of the project: spacing, field division,
-    // caption, picture and gauges; the glazing list is rebuilt, and with it
-    // the rafter list emptied, until the glazing is picked again.
+    // caption and picture; the glazing list is rebuilt, and with it the
+    // rafter list emptied, so the gauges and the caption show nothing until
+    // the glazing and the rafter are picked again.
     void firstChoiceOfTheProject()
     {
         ConfiguratorFixture f;
@@ -99,21 +101,10 @@ private slots:
         QCOMPARE(w.Neigungswinkel->text(), QStringLiteral("6,12"));
         QCOMPARE(w.traegerlaengeaussen->text(), QStringLiteral("3139,10140986412"));
         QCOMPARE(w.Label60->caption(), QStringLiteral("Breite 119mm, H\u00F6he 105mm"));
-        QVERIFY(w.Label60->isVisibleTo(&w));
         QVERIFY(w.Image1->picture().isVector());
         QCOMPARE(w.Bildpfad, w.dataPath(QStringLiteral("P749817.wmf")));
         QCOMPARE(w.Traeger->text(), QStringLiteral("749817"));
         QVERIFY(w.ansicht3d->isEnabled());
-
-        QCOMPARE(w.Gauge1->property("maximum").toDouble(), 150.0);
-        QCOMPARE(colorOf(w.Gauge1), green);
-        QVERIFY(w.Gauge1->property("value").toDouble() > 0);
-        QCOMPARE(w.Gauge2->property("maximum").toDouble(), 150.0);
-        QCOMPARE(w.Gauge2->property("value").toDouble(), double(w.Werte.Rinnenspannung));
-        QCOMPARE(colorOf(w.Gauge2), green);
-        QCOMPARE(w.Gauge3->property("maximum").toDouble(), 146.0);
-        QCOMPARE(w.Gauge3->property("value").toDouble(), double(w.Werte.IerfMax));
-        QCOMPARE(colorOf(w.Gauge3), green);
 
         // The section values of the rafter and the gutter.
         QCOMPARE(w.Werte.IxTraeger, 145.2f);
@@ -135,14 +126,39 @@ private slots:
                  kova::formatDouble(kova::toNumber(w.traegerlaenge->text()) + 105 * std::tan(pitch * 3.1415 / 180)));
 
         // The first choice after start-up rebuilt the glazing list: no
-        // glazing chosen, and so no rafter list until it is picked again.
+        // glazing chosen, and so no rafter list and no rafter results until
+        // it is picked again.
         QCOMPARE(w.Combo2->text(), QString());
         QCOMPARE(w.Combo7->listCount(), 0);
+        for (const kova::Gauge *gauge : {w.Gauge1, w.Gauge2, w.Gauge3}) {
+            QVERIFY2(!gauge->property("computed").toBool(), qPrintable(gauge->objectName()));
+            QCOMPARE(gauge->property("value").toDouble(), 0.0);
+            QVERIFY(!colorOf(gauge).isValid());
+        }
+        QVERIFY(!w.Label60->isVisibleTo(&w));
 
         QTest::mouseDClick(w.Label7, Qt::LeftButton);
         QCOMPARE(messageTexts(f.dialogs),
                  (QStringList{QStringLiteral("Rinnenbelastung = 1,62 kN / m"),
                               QStringLiteral("Wandschienenbelastung = 1,42 kN / m")}));
+
+        // Picked again, the rafter shows its checks.
+        f.dialogs->clearCalls();
+        pickRafter(w, QStringLiteral("749817"));
+        QCOMPARE(w.Combo7->text(), QStringLiteral("749817"));
+        QCOMPARE(f.dialogs->calls.size(), 0);
+        QVERIFY(w.Label60->isVisibleTo(&w));
+        QCOMPARE(w.Gauge1->property("maximum").toDouble(), 150.0);
+        QCOMPARE(colorOf(w.Gauge1), green);
+        QVERIFY(w.Gauge1->property("value").toDouble() > 0);
+        QCOMPARE(w.Gauge2->property("maximum").toDouble(), 150.0);
+        QCOMPARE(w.Gauge2->property("value").toDouble(), double(w.Werte.Rinnenspannung));
+        QCOMPARE(colorOf(w.Gauge2), green);
+        QCOMPARE(w.Gauge3->property("maximum").toDouble(), 146.0);
+        QCOMPARE(w.Gauge3->property("value").toDouble(), double(w.Werte.IerfMax));
+        QCOMPARE(colorOf(w.Gauge3), green);
+        for (const kova::Gauge *gauge : {w.Gauge1, w.Gauge2, w.Gauge3})
+            QVERIFY(gauge->property("computed").toBool());
     }
 
     // A later choice does not rebuild the glazing list itself; a rafter of
@@ -232,6 +248,8 @@ private slots:
     {
         ConfiguratorFixture f;
         Aufmass_Kova_1 &w = typeProject(f);
+        // The first choice empties the list (glazing rebuilt): picked again.
+        pickRafter(w, QStringLiteral("749817"));
         pickRafter(w, QStringLiteral("749817"));
         focusByUser(w.Combo7);
         QVERIFY(!w.Image1->picture().isNull());
@@ -304,8 +322,11 @@ private slots:
     {
         ConfiguratorFixture f;
         Aufmass_Kova_1 &w = typeProject(f);
-        // A pitch box that cannot be read, as no input of the window leaves it.
+        // A pitch box that cannot be read, as no input of the window leaves it
+        // (written without offering the zones anew, which empties the list).
+        const kova::Handler zonesAnew = std::exchange(w.Neigungswinkel->onChange, kova::Handler());
         w.Neigungswinkel->setText(QStringLiteral("?"));
+        w.Neigungswinkel->onChange = zonesAnew;
         QVERIFY(w.Combo7->listCount() > 0);
         f.dialogs->clearCalls();
         QVERIFY(chooseItem(w.Combo7, QStringLiteral("749817")));
@@ -402,11 +423,13 @@ private slots:
         ConfiguratorFixture f;
         Aufmass_Kova_1 &w = typeProject(f);
         pickRafter(w, QStringLiteral("749817"));
-        const double gauges[] = {w.Gauge1->property("value").toDouble(), w.Gauge2->property("value").toDouble(),
-                                 w.Gauge3->property("value").toDouble(), w.Gauge3->property("maximum").toDouble()};
+        pickRafter(w, QStringLiteral("749817"));
+        QVERIFY(w.Gauge3->property("computed").toBool());
         const float wallRailLoad = w.Werte.LastWandschiene;
 
+        // The new gutter empties the rafter list: the gauges of 749817 go.
         QVERIFY(chooseItem(w.Combo1, QStringLiteral("Eltrun")));
+        QCOMPARE(w.Combo7->listCount(), 0);
         if (w.Combo6->text().isEmpty())
             QVERIFY(chooseItem(w.Combo6, QStringLiteral("2001 - 2500 mm")));
         if (w.Combo3->text().isEmpty())
@@ -427,16 +450,20 @@ private slots:
         QCOMPARE(w.Werte.IxRinne, 10000.0f);
         QCOMPARE(w.Werte.LastWandschiene, wallRailLoad);
         QCOMPARE(w.Werte.LastWandschieneKopie, wallRailLoad);
-        QCOMPARE(w.Gauge1->property("value").toDouble(), gauges[0]);
-        QCOMPARE(w.Gauge2->property("value").toDouble(), gauges[1]);
-        QCOMPARE(w.Gauge3->property("value").toDouble(), gauges[2]);
-        QCOMPARE(w.Gauge3->property("maximum").toDouble(), gauges[3]);
+        // The gauges are not touched: they show nothing, on the scale of 749817.
+        for (const kova::Gauge *gauge : {w.Gauge1, w.Gauge2, w.Gauge3}) {
+            QVERIFY(!gauge->property("computed").toBool());
+            QCOMPARE(gauge->property("value").toDouble(), 0.0);
+        }
+        QCOMPARE(w.Gauge3->property("maximum").toDouble(), 146.0);
         QCOMPARE(w.Wandschiene->text(), QStringLiteral("749037"));
         QCOMPARE(w.Befestigungspunkt->text(), QString());
+        // The Eltrun field division writes a new field width, which rebuilds
+        // the glazing list and so empties the rafter list: no caption.
         QCOMPARE(w.Feldbreite->text(), QStringLiteral("1267,5"));
         QCOMPARE(w.Feldteilung1->text(), QStringLiteral("1232,5"));
-        // No caption of its own: the last one shows again; no picture.
-        QVERIFY(w.Label60->isVisibleTo(&w));
+        QCOMPARE(w.Combo7->listCount(), 0);
+        QVERIFY(!w.Label60->isVisibleTo(&w));
         QCOMPARE(w.Label60->caption(), QStringLiteral("Breite 119mm, Höhe 105mm"));
         QVERIFY(w.Image1->picture().isNull());
         // Without a profile height the outer length is the rafter length.

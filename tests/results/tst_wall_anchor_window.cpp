@@ -3,6 +3,7 @@
 // and results, the refusals of a check without inputs, the clear field width
 // without equal-pane mode, unloading by the close box, and "Neu".
 #include <QtTest>
+#include <utility>
 
 #include "common/numbers.h"
 #include "configurator/results/wa_pruefung.h"
@@ -171,7 +172,11 @@ private slots:
         else if (missing == u"clear")
             w.Werte.lichteFeldbreite = 0;
         else if (missing == u"pitch") {
+            // The pitch alone: a new pitch offers the zones anew, which would
+            // empty the rafter list as well.
+            const kova::Handler zonesAnew = std::exchange(w.Neigungswinkel->onChange, kova::Handler());
             w.Neigungswinkel->clear();
+            w.Neigungswinkel->onChange = zonesAnew;
             option = QStringLiteral("Option7");
         }
         // Each case misses only its own input.
