@@ -61,7 +61,7 @@ private:
     {
         const QString pdf = folder.file(QStringLiteral("letterhead.pdf"));
         m_dialogs->scriptPrintToPdf(pdf);
-        const auto outcome = kova::printDocument([&](kova::PrintPage &page) {
+        const auto outcome = kova::printDocument(QStringLiteral("Briefkopf"), [&](kova::PrintPage &page) {
             results::printLetterhead(page, folder.path(), werte);
             page.setFontName(QStringLiteral("Courier New"));
             page.setFontSize(12);
