@@ -35,12 +35,14 @@ Aufmass_Kova_1 &startProject(ConfiguratorFixture &f)
     f.folder.write(QStringLiteral("ABS.txt"), "Glasdach GmbH\r\nWeg 1\r\n");
     copySampleBitmaps(f.folder);
     Aufmass_Kova_1 &w = f.start(true);
-    fillCompleteProject(w, QString::fromUtf8("Eltrun"));
+    // The options before the texts: ticking one recalculates.
+    chooseGutter(w, QString::fromUtf8("Eltrun"));
     w.Rinnenzusatz->setValue(1);
     w.Rinnenzusatz1->setValue(1);
     w.Rinnenzusatz2->setValue(1);
     w.Wandli->setValue(1);
     w.Wandre->setValue(1);
+    writeProjectTexts(w);
     w.Ort->setText(order);
     return w;
 }

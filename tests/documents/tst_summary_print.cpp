@@ -110,11 +110,12 @@ private slots:
                        "Glas- und Metallbau Mustermann GmbH & Co. KG\r\nIndustriestra\xDF" "e 117\r\n"
                        "12345 Musterstadt\r\nTelefon 01234 567890\r\n");
         Aufmass_Kova_1 &w = f.start(true);
+        // The accessories before the texts: ticking one recalculates.
         chooseGutter(w, QString::fromUtf16(kova::docs::eltrun));
-        writeProjectTexts(w, QStringLiteral("749817 m.V. 100 x 50 x 3"));
         w.Rinnenzusatz->setValue(1);
         w.Rinnenzusatz1->setValue(1);
         w.Rinnenzusatz2->setValue(1);
+        writeProjectTexts(w, QStringLiteral("749817 m.V. 100 x 50 x 3"));
         w.Bauherr->setText(QStringLiteral("Mustermann-Schulze Bauen"));
         w.Strasse->setText(QStringLiteral("Terrasse Nord Wintergarten"));
         w.Ort->setText(QStringLiteral("A-2026-117 Nachtrag Nord"));
@@ -127,6 +128,7 @@ private slots:
         const auto words = printpdf::words(pdf);
         QVERIFY(printpdf::wordAt(words, QStringLiteral("Glas-"), 15, 8, tolerance));
         QVERIFY(printpdf::wordAt(words, QStringLiteral("800162"), 0, 65 + 15 * 6 + 2 * 12 * 1.133 * 25.4 / 72, tolerance));
+        QCOMPARE(printpdf::lineAt(words, QStringLiteral("749817"), 120, 65 + 16 * 6), QStringLiteral("749817 m.V. 100 x 50 x 3"));
         QVERIFY(printpdf::wordAt(words, QStringLiteral("Es"), 20, 65 + 24 * 6 + 6, tolerance));
         constexpr int dpi = 150;
         constexpr double mmPerPixel = 25.4 / dpi;
