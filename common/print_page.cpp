@@ -131,7 +131,8 @@ QString startFolder()
     return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
-QString folderLastUsed() { return g_lastFolder.isEmpty() ? startFolder() : g_lastFolder; }
+// A folder removed since it was printed into is not proposed again.
+QString folderLastUsed() { return QFileInfo(g_lastFolder).isDir() ? g_lastFolder : startFolder(); }
 
 // Draws the page on `printer`, which stands ready for `destination`.
 PrintOutcome printOn(QPrinter &printer, PrintDestination destination, const std::function<void(PrintPage &)> &build)

@@ -276,6 +276,27 @@ private slots:
         QCOMPARE(kova::newPrintFile(folder.path(), name), folder.filePath(file));
     }
 
+    // The dialog proposes a new file in the folder printed into last, and
+    // the start folder again when that folder was removed.
+    void proposalsFollowTheFolderLastUsed()
+    {
+        kova::forgetPrinterChoice();
+        QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("Auftrag")));
+        const QDir chosen(m_dir.filePath(QStringLiteral("Auftrag")));
+        m_dialogs->pdfPath = chosen.filePath(QStringLiteral("eigener Name.pdf"));
+        const auto print = [] { return kova::printDocument(QStringLiteral("Ladekontrolle 4711"), [](kova::PrintPage &) {}); };
+        QCOMPARE(print(), kova::PrintOutcome::Printed);
+        QVERIFY(QFileInfo(m_dialogs->requests.last().proposedFile).path() != chosen.path());
+        m_dialogs->pdfPath.clear(); // cancelled from here on
+        QCOMPARE(print(), kova::PrintOutcome::Cancelled);
+        QCOMPARE(m_dialogs->requests.last().documentName, QStringLiteral("Ladekontrolle 4711"));
+        QCOMPARE(m_dialogs->requests.last().proposedFile, chosen.filePath(QStringLiteral("Ladekontrolle 4711.pdf")));
+        QVERIFY(QDir(chosen).removeRecursively());
+        QCOMPARE(print(), kova::PrintOutcome::Cancelled);
+        const QString again = QFileInfo(m_dialogs->requests.last().proposedFile).path();
+        QVERIFY2(again != chosen.path() && QFileInfo(again).isDir(), qPrintable(again));
+    }
+
     // Cancel prints nothing; a document that cannot be begun, or whose page
     // fails, is reported as failed and leaves no file; the wait cursor shows
     // while the page is built and is gone afterwards on every path.
