@@ -24,6 +24,16 @@ struct MessageBoxRequest {
     int defaultButton = 0; // 0 first, 1 second, 2 third
 };
 
+// What the print-setup dialog is shown for: the printout's name and the new
+// file proposed for it, should the user print into a file.
+struct PrintSetupRequest {
+    QString documentName;
+    QString proposedFile;
+};
+
+// Where the user sends the printout.
+enum class PrintDestination { Cancelled, Printer, File };
+
 struct InputBoxRequest {
     QString prompt;
     std::optional<QString> title;
@@ -38,8 +48,8 @@ public:
     virtual std::optional<QString> inputBox(const InputBoxRequest &request) = 0;
     virtual void beep() = 0;
     // The print-setup dialog for sharedPrinter() (common/printer.h): the user
-    // picks a printer or a file there. true to print, false when cancelled.
-    virtual bool printSetup() = 0;
+    // picks a printer or a file (PDF) there, and the printer stands so set.
+    virtual PrintDestination printSetup(const PrintSetupRequest &request) = 0;
     // The chosen file, empty when cancelled.
     virtual QString openFile(const QString &startFolder, const QString &filter) = 0;
 };

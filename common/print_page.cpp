@@ -1,12 +1,16 @@
 #include "common/print_page.h"
 
 #include <QCursor>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPrinter>
+#include <QStandardPaths>
 #include <QtGlobal>
+#include <optional>
 
 #include "common/dialogs.h"
 #include "common/picture.h"
@@ -112,27 +116,31 @@ void PrintPage::drawPicture(const Picture &picture, double x, double y, double w
 }
 
 namespace {
-bool g_printerChosen = false;
-}
 
-bool printerChosen() { return g_printerChosen; }
+// Where the last confirmed print-setup dialog sent its printout; nothing
+// before the first in a run.
+std::optional<PrintDestination> g_chosen;
+// The folder of the last file printed into; empty before the first.
+QString g_lastFolder;
 
-void forgetPrinterChoice() { g_printerChosen = false; }
+constexpr qsizetype longestName = 120; // characters of a file name before ".pdf"
 
-PrintOutcome printDocument(const std::function<void(PrintPage &)> &build)
+QString startFolder()
 {
-    if (!dialogs().printSetup())
-        return PrintOutcome::Cancelled;
-    g_printerChosen = true;
-    return printOnChosenPrinter(build);
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
-PrintOutcome printOnChosenPrinter(const std::function<void(PrintPage &)> &build)
+// A folder removed since it was printed into is not proposed again.
+QString folderLastUsed() { return QFileInfo(g_lastFolder).isDir() ? g_lastFolder : startFolder(); }
+
+// Draws the page on `printer`, which stands ready for `destination`.
+PrintOutcome printOn(QPrinter &printer, PrintDestination destination, const std::function<void(PrintPage &)> &build)
 {
     const WaitCursor wait;
-    QPrinter &printer = sharedPrinter();
-    // Positions count from the corner of the paper, not of its printable area.
-    printer.setFullPage(true);
+    // On a printer the origin is the corner of its printable area, so that
+    // nothing stands where it cannot print; a file has no such border.
+    printer.setFullPage(destination == PrintDestination::File);
     QPainter painter;
     if (!painter.begin(&printer)) {
         qWarning("printing: the document could not be begun (printer %s, file %s)",
@@ -160,7 +168,70 @@ PrintOutcome printOnChosenPrinter(const std::function<void(PrintPage &)> &build)
                  qPrintable(printer.printerName()), qPrintable(printer.outputFileName()));
         return PrintOutcome::Failed;
     }
+    if (destination == PrintDestination::File)
+        g_lastFolder = QFileInfo(printer.outputFileName()).absolutePath();
     return PrintOutcome::Printed;
+}
+
+} // namespace
+
+QString documentName(const QString &document, const QString &order)
+{
+    const QString o = order.simplified();
+    return o.isEmpty() ? document : document + u' ' + o;
+}
+
+QString newPrintFile(const QString &folder, const QString &documentName)
+{
+    QString name;
+    for (const QChar c : documentName.simplified()) {
+        const bool forbidden = c.category() == QChar::Other_Control || QStringView(u"/\\:*?\"<>|").contains(c);
+        name += forbidden ? QChar(u'-') : c;
+    }
+    name = name.left(longestName).trimmed();
+    if (name.isEmpty() || name.startsWith(u'.'))
+        name.prepend(u"Druck");
+    const QDir dir(folder);
+    QString path = dir.filePath(name + QStringLiteral(".pdf"));
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = dir.filePath(QStringLiteral("%1 (%2).pdf").arg(name).arg(n));
+    return path;
+}
+
+bool printerChosen() { return g_chosen.has_value(); }
+
+void forgetPrinterChoice()
+{
+    g_chosen.reset();
+    g_lastFolder.clear();
+}
+
+PrintOutcome printDocument(const QString &documentName, const std::function<void(PrintPage &)> &build)
+{
+    QPrinter &printer = sharedPrinter();
+    const QString proposed = newPrintFile(folderLastUsed(), documentName);
+    printer.setDocName(documentName);
+    // A printer that prints into a file gets the new file at once; a real
+    // printer stays chosen, and the dialog offers the file should the user
+    // switch to a file there.
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        printer.setOutputFileName(proposed);
+    const PrintDestination destination = dialogs().printSetup({documentName, proposed});
+    if (destination == PrintDestination::Cancelled)
+        return PrintOutcome::Cancelled;
+    g_chosen = destination;
+    return printOn(printer, destination, build);
+}
+
+PrintOutcome printOnChosenPrinter(const QString &documentName, const std::function<void(PrintPage &)> &build)
+{
+    QPrinter &printer = sharedPrinter();
+    const PrintDestination destination =
+        g_chosen.value_or(printer.outputFileName().isEmpty() ? PrintDestination::Printer : PrintDestination::File);
+    printer.setDocName(documentName);
+    if (destination == PrintDestination::File)
+        printer.setOutputFileName(newPrintFile(folderLastUsed(), documentName));
+    return printOn(printer, destination, build);
 }
 
 } // namespace kova

@@ -3,12 +3,13 @@
 //
 // A printout is one page on the process-wide printer (sharedPrinter(): a real
 // printer or a PDF file). Positions and sizes are millimetres from the top-left
-// corner of the paper, x to the right, y downwards, fractions allowed. The
-// page is the whole sheet: a PDF has no unprintable border, a real printer
-// cuts what lies in its own margins.
+// corner of the printable area, x to the right, y downwards, fractions
+// allowed: on a printer the area its page layout leaves inside its margins, in
+// a PDF file the whole page.
 //
 // Usage:
-//     const kova::PrintOutcome outcome = kova::printDocument([&](kova::PrintPage &page) {
+//     const QString name = kova::documentName(QStringLiteral("Zusammenfassung"), order);
+//     const kova::PrintOutcome outcome = kova::printDocument(name, [&](kova::PrintPage &page) {
 //         page.setFontName(QStringLiteral("Courier New"));
 //         page.setFontSize(12);
 //         page.printText(40, 65, QStringLiteral("Kunde"));
@@ -72,22 +73,41 @@ enum class PrintOutcome {
     Failed,    // the document could not be begun or written, or `build` failed
 };
 
-// Runs one printout: the print-setup dialog of the dialog service first (a
-// cancel ends here, nothing printed, the pointer untouched); then, with the
-// wait cursor shown until the function returns on every path, a document is
-// begun on sharedPrinter(), `build` draws the page and the document is ended.
-// A run-time error thrown by `build` is logged, the document is discarded and
-// the outcome is Failed. The caller gives the error report for Failed.
-PrintOutcome printDocument(const std::function<void(PrintPage &)> &build);
+// The name of a printout: the document and the order it belongs to
+// ("Zusammenfassung A-2026-117"), the document alone when there is no order.
+QString documentName(const QString &document, const QString &order);
+
+// A file for the printout `documentName` in `folder` that does not exist yet:
+// its name, with every character that a file name cannot hold replaced by
+// "-", and ".pdf"; while that file exists, " (2)", " (3)" ... before ".pdf".
+QString newPrintFile(const QString &folder, const QString &documentName);
+
+// Runs one printout named `documentName` (the printer's job name). The shared
+// printer is made ready first: the name, and when it prints into a file, a
+// new file for this printout in the folder last printed into (the documents
+// folder, or home, before the first). Then the print-setup dialog of the
+// dialog service (a cancel ends here, nothing printed, the pointer untouched);
+// then, with the wait cursor shown until the function returns on every path,
+// a document is begun on sharedPrinter(), `build` draws the page and the
+// document is ended. A run-time error thrown by `build` is logged, the
+// document is discarded and the outcome is Failed. The caller gives the error
+// report for Failed.
+//
+// Positions on the page count from the corner of the printer's printable
+// area, as the printer's page layout gives it; in a file the printable area
+// is the whole page.
+PrintOutcome printDocument(const QString &documentName, const std::function<void(PrintPage &)> &build);
 
 // Whether a print-setup dialog of any printout was confirmed in this run of
 // the program: the shared printer then stands as the user chose it.
 bool printerChosen();
-// Forgets that choice, as a new run of the program starts without one.
+// Forgets that choice and the folder last printed into, as a new run of the
+// program starts without them.
 void forgetPrinterChoice();
 
-// The same printout without a dialog of its own, on the shared printer as the
-// last print-setup dialog left it (a sheet that follows another printout).
-PrintOutcome printOnChosenPrinter(const std::function<void(PrintPage &)> &build);
+// The same printout without a dialog of its own, where the last print-setup
+// dialog sent its printout (a sheet that follows another printout): on that
+// printer, or into a new file of its own in the folder last printed into.
+PrintOutcome printOnChosenPrinter(const QString &documentName, const std::function<void(PrintPage &)> &build);
 
 } // namespace kova

@@ -1,6 +1,7 @@
 // The dialog service on real Qt dialogs.
 #include <QApplication>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -63,15 +64,22 @@ public:
 
     void beep() override { QApplication::beep(); }
 
-    bool printSetup() override
+    PrintDestination printSetup(const PrintSetupRequest &r) override
     {
         // The printers of the system and "print to file" (PDF); the choice
         // stays on the shared printer for the printout that follows.
-        QPrintDialog dialog(&sharedPrinter(), QApplication::activeWindow());
+        QPrinter &printer = sharedPrinter();
+        QPrintDialog dialog(&printer, QApplication::activeWindow());
         dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
         dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-        return dialog.exec() == QDialog::Accepted;
+        // The file offered should the user switch from a printer to a file:
+        // the new one of this printout, not the dialog's own default.
+        if (auto *file = dialog.findChild<QLineEdit *>(QStringLiteral("filename")))
+            file->setText(r.proposedFile);
+        if (dialog.exec() != QDialog::Accepted)
+            return PrintDestination::Cancelled;
+        return printer.outputFileName().isEmpty() ? PrintDestination::Printer : PrintDestination::File;
     }
 
     QString openFile(const QString &startFolder, const QString &filter) override

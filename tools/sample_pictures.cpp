@@ -1,7 +1,8 @@
 // Draws the simple sample pictures of the data folder data/: gutter and
 // beam-seat cross-sections and glazing frames as Windows metafiles, the
-// help-animation frames and map tiles as bitmaps, each under the exact file
-// name the configurator loads. The build makes it; run it after adding a
+// help-animation frames and map tiles as bitmaps, and the four letterhead
+// logos of the in-house edition, each under the exact file name the
+// configurator loads. The build makes it; run it after adding a
 // picture name:
 //
 //   QT_QPA_PLATFORM=offscreen build/sample_pictures data
@@ -181,6 +182,75 @@ QImage mapTile(int tile, bool polish)
     return image;
 }
 
+// The letterhead logos, each drawn for the shape of its box on the page.
+
+// A round emblem: a glass roof on a house wall, for a box of 15 x 15 mm.
+void emblemLogo(const QString &name)
+{
+    wmftest::WmfBuilder b;
+    b.placeable(0, 0, 1500, 1500, 1000).windowOrg(0, 0).windowExt(1500, 1500);
+    b.pen(0, 40, qRgb(30, 70, 130)).brush(0, qRgb(40, 100, 170)).select(0).select(1);
+    b.ellipse(40, 40, 1460, 1460);
+    b.pen(0, 30, qRgb(255, 255, 255)).brush(0, qRgb(200, 225, 245)).select(2).select(3);
+    b.polygon({{330, 1120}, {330, 420}, {1170, 720}, {1170, 1120}}); // wall, roof and column
+    b.brush(0, qRgb(40, 100, 170)).select(4);
+    b.rectangle(420, 760, 1080, 1120);
+    save(name, b.build());
+}
+
+// A guild shield with its name, for a box of 19.9 x 16 mm.
+void guildLogo(const QString &name)
+{
+    wmftest::WmfBuilder b;
+    b.placeable(0, 0, 1990, 1600, 1000).windowOrg(0, 0).windowExt(1990, 1600);
+    b.pen(0, 30, qRgb(60, 60, 60)).brush(0, qRgb(170, 175, 180)).select(0).select(1);
+    b.polygon({{695, 60}, {1295, 60}, {1295, 620}, {995, 900}, {695, 620}});
+    b.pen(0, 60, qRgb(60, 60, 60)).select(2);
+    b.moveTo(800, 250).lineTo(1190, 560); // hammer handle
+    b.brush(0, qRgb(60, 60, 60)).select(3);
+    b.rectangle(760, 170, 940, 290);
+    b.font(300, 700).select(4);
+    b.textColor(qRgb(40, 40, 40)).bkMode(1);
+    b.textOut(180, 960, "Metallbau");
+    b.textOut(480, 1260, "Innung");
+    save(name, b.build());
+}
+
+// A certificate stamp, for a box of 19.9 x 16 mm.
+QImage certificateLogo()
+{
+    QImage image(398, 320, QImage::Format_RGB888);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QPen(QColor(20, 110, 60), 14));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(14, 14, 370, 292);
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(92);
+    font.setBold(true);
+    p.setFont(font);
+    p.drawText(QRect(14, 40, 370, 130), Qt::AlignCenter, QStringLiteral("EN 1090"));
+    font.setPixelSize(48);
+    font.setBold(false);
+    p.setFont(font);
+    p.drawText(QRect(14, 170, 370, 100), Qt::AlignCenter, QStringLiteral("zertifiziert"));
+    return image;
+}
+
+// The firm's name under a roof line, for a box of 40 x 16 mm.
+void wordmarkLogo(const QString &name)
+{
+    wmftest::WmfBuilder b;
+    b.placeable(0, 0, 4000, 1600, 1000).windowOrg(0, 0).windowExt(4000, 1600);
+    b.pen(0, 90, qRgb(40, 100, 170)).select(0);
+    b.polyline({{200, 560}, {2000, 120}, {3800, 560}});
+    b.font(700, 700).select(1);
+    b.textColor(qRgb(30, 70, 130)).bkMode(1);
+    b.textOut(420, 640, "Tervalind");
+    save(name, b.build());
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -249,5 +319,10 @@ int main(int argc, char *argv[])
         saveBitmap(QStringLiteral("Deut%1.bmp").arg(tile), mapTile(tile, false));
         saveBitmap(QStringLiteral("POLEN%1.bmp").arg(tile), mapTile(tile, true));
     }
+
+    emblemLogo(QStringLiteral("image003.wmf"));
+    guildLogo(QStringLiteral("logo_metallabauinnung.wmf"));
+    saveBitmap(QStringLiteral("Logo1090.BMP"), certificateLogo());
+    wordmarkLogo(QStringLiteral("image001.wmf"));
     return 0;
 }

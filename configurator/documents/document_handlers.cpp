@@ -1,11 +1,9 @@
 // The print commands of the main window: summary, summary with the profile
 // overview sheet, loading control sheet and the two label sheets.
 #include <QDate>
-#include <QPrinter>
 
 #include "common/dialogs.h"
 #include "common/print_page.h"
-#include "common/printer.h"
 #include "configurator/documents/label_sheets.h"
 #include "configurator/documents/loading_control.h"
 #include "configurator/documents/page_items.h"
@@ -123,7 +121,8 @@ bool Aufmass_Kova_1::Glasleiste()
 
 bool Aufmass_Kova_1::Zusammenfassung()
 {
-    const kova::PrintOutcome outcome = kova::printDocument([this](kova::PrintPage &page) {
+    const QString name = kova::documentName(QString::fromUtf16(kova::docs::zusammenfassungName), Ort->text());
+    const kova::PrintOutcome outcome = kova::printDocument(name, [this](kova::PrintPage &page) {
         results::printLetterhead(page, Basispfad, Werte);
         ZusammenfassungEingabe e = zusammenfassungEingabe(*this);
         if (kova::docs::kuerzungszeile(e) && Glasleiste())
@@ -170,23 +169,19 @@ void Aufmass_Kova_1::PositionsplanProfile()
     const kova::docs::Profilblatt blatt = kova::docs::PositionsplanProfile(e);
     if (blatt.Wandanschlussmass)
         Werte.Wandanschlussmass = *blatt.Wandanschlussmass;
-    // Printed to a file, the sheet goes into a file of its own beside the
-    // summary's, never over it.
-    QPrinter &printer = kova::sharedPrinter();
-    const QString summaryFile = printer.outputFileName();
-    if (!summaryFile.isEmpty())
-        printer.setOutputFileName(kova::docs::profilblattDatei(summaryFile));
+    // Printed to a file, the sheet goes into a new file of its own in the
+    // summary's folder.
+    const QString name = kova::documentName(QString::fromUtf16(kova::docs::profilblattName), Ort->text());
     const kova::PrintOutcome outcome = kova::printOnChosenPrinter(
-        [&](kova::PrintPage &page) { kova::docs::drawPageItems(page, blatt.items, Basispfad); });
-    if (!summaryFile.isEmpty())
-        printer.setOutputFileName(summaryFile);
+        name, [&](kova::PrintPage &page) { kova::docs::drawPageItems(page, blatt.items, Basispfad); });
     if (outcome == kova::PrintOutcome::Failed)
         fehlerbericht();
 }
 
 void Aufmass_Kova_1::Ladecontrol_Click()
 {
-    const kova::PrintOutcome outcome = kova::printDocument([this](kova::PrintPage &page) {
+    const QString name = kova::documentName(QString::fromUtf16(kova::docs::ladekontrolleName), Ort->text());
+    const kova::PrintOutcome outcome = kova::printDocument(name, [this](kova::PrintPage &page) {
         results::printLetterhead(page, Basispfad, Werte);
         kova::docs::drawPageItems(
             page, kova::docs::Ladekontrolle(Bauherr->text(), Ort->text(), Strasse->text(), page.isBold()), Basispfad);
@@ -200,7 +195,8 @@ namespace {
 void etikettenDrucken(Aufmass_Kova_1 &w, int ersteNummer)
 {
     const kova::docs::Etikettentexte texte{w.Bauherr->text(), w.Strasse->text(), w.Ort->text()};
-    const kova::PrintOutcome outcome = kova::printDocument([&](kova::PrintPage &page) {
+    const QString name = kova::documentName(kova::docs::etikettenblattName(ersteNummer), texte.Ort);
+    const kova::PrintOutcome outcome = kova::printDocument(name, [&](kova::PrintPage &page) {
         kova::docs::drawPageItems(
             page, kova::docs::Etikettenblatt(texte, ersteNummer, w.Werte.Druckzeile, w.Werte.Etikettenzeile),
             w.Basispfad);

@@ -9,7 +9,13 @@ constexpr int etikettenreihen = 8;
 constexpr int rechteSpalte = 100; // mm right of the left column
 constexpr int nummerLinks = 70;   // mm right of the left margin
 constexpr int nummerRechts = 170;
+constexpr int etikettenJeBlatt = 2 * etikettenreihen;
 } // namespace
+
+QString etikettenblattName(int ersteNummer)
+{
+    return QStringLiteral("Etiketten %1. Blatt").arg((ersteNummer - 1) / etikettenJeBlatt + 1);
+}
 
 PageItems Etikettenblatt(const Etikettentexte &t, int ersteNummer, int &Druckzeile, int &Etikettenzeile)
 {

@@ -15,6 +15,10 @@ struct Etikettentexte {
     QString Ort;
 };
 
+// The name of the printed sheet whose first label number is `ersteNummer`,
+// before the order it belongs to: "Etiketten 1. Blatt", "Etiketten 2. Blatt".
+QString etikettenblattName(int ersteNummer);
+
 // The sheet whose first label number is `ersteNummer` (1 or 17), in "Courier
 // New" 12 pt bold. `Druckzeile` (the left margin) and `Etikettenzeile` (the
 // top of the label line) are left as the last label row left them.

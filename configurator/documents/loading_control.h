@@ -8,6 +8,9 @@
 
 namespace kova::docs {
 
+// The name of the printout, before the order it belongs to.
+inline constexpr char16_t ladekontrolleName[] = u"Ladekontrolle";
+
 // The page body in "Arial" below the letterhead, in the weight `bold` that the
 // letterhead left.
 PageItems Ladekontrolle(const QString &Bauherr, const QString &Ort, const QString &Strasse, bool bold);

@@ -1,8 +1,5 @@
 #include "configurator/documents/profile_sheet.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 #include "common/numbers.h"
 
 namespace kova::docs {
@@ -308,13 +305,6 @@ Profilblatt PositionsplanProfile(const ProfilblattEingabe &e)
     b.text(75, 275, QStringLiteral("alle Abbildungen kein Ma\u00DFstab"), 10);
     p.items = std::move(b.items);
     return p;
-}
-
-QString profilblattDatei(const QString &summaryFile)
-{
-    const QFileInfo info(summaryFile);
-    const QString suffix = info.suffix().isEmpty() ? QString() : u'.' + info.suffix();
-    return info.dir().filePath(info.completeBaseName() + QStringLiteral("-Profiluebersicht") + suffix);
 }
 
 } // namespace kova::docs

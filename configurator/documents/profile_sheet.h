@@ -43,9 +43,7 @@ Profilblatt PositionsplanProfile(const ProfilblattEingabe &e);
 // insulation cores were chosen.
 bool gedaemmteRinne(const QString &Combo1);
 
-// The file of the profile overview sheet when the summary went into the file
-// `summaryFile`: beside it, "-Profiluebersicht" added to its name
-// ("/a/Auftrag.pdf" gives "/a/Auftrag-Profiluebersicht.pdf").
-QString profilblattDatei(const QString &summaryFile);
+// The name of the printed sheet, before the order it belongs to.
+inline constexpr char16_t profilblattName[] = u"Profil\u00FCbersicht";
 
 } // namespace kova::docs

@@ -231,16 +231,6 @@ void zelleDrucken(PageItems &items, const Zelle &z, double x, double y, double p
     }
 }
 
-// The plain frame that stands for the full-page background picture.
-void seitenrahmen(PageItems &items)
-{
-    constexpr double links = 10, oben = 10, rechts = 10 + 170, unten = 10 + 270;
-    items.push_back(PageItem::line(links, oben, rechts, oben));
-    items.push_back(PageItem::line(rechts, oben, rechts, unten));
-    items.push_back(PageItem::line(rechts, unten, links, unten));
-    items.push_back(PageItem::line(links, unten, links, oben));
-}
-
 } // namespace
 
 bool seitentraegerzeile(bool Wandli, bool Wandre) { return !(Wandli && Wandre); }
@@ -253,7 +243,6 @@ bool kuerzungszeile(const ZusammenfassungEingabe &e)
 PageItems Zusammenfassung(const ZusammenfassungEingabe &e, int &Druckzeile)
 {
     PageItems items;
-    seitenrahmen(items);
     Druckzeile = ersteZeile;
     zelleDrucken(items, sprachen(e, QStringLiteral("Zusammenfassung Kova 1"), QStringLiteral("podsumowanie Kova 1")),
                  40, 45, titelgroesse, false);

@@ -1,8 +1,8 @@
 #pragma once
-// The summary printout as data: the page frame, the title, the date and up to
-// 37 rows, each a heading at 40 mm and a value at 120 mm, built from the
-// window's texts and the results of the last recalculation. The letterhead
-// comes before it (results/sender_block.h).
+// The summary printout as data: the title, the date and up to 37 rows, each a
+// heading at 40 mm and a value at 120 mm, built from the window's texts and
+// the results of the last recalculation. The letterhead comes before it
+// (results/sender_block.h).
 #include <QDate>
 #include <QString>
 #include <optional>
@@ -66,12 +66,17 @@ bool seitentraegerzeile(bool Wandli, bool Wandre);
 // Whether the shortening row is considered, so that `Glasleiste` runs.
 bool kuerzungszeile(const ZusammenfassungEingabe &e);
 
+// The name of the printout, before the order it belongs to.
+inline constexpr char16_t zusammenfassungName[] = u"Zusammenfassung";
+
 // The gutter item of the Eltrun series.
 inline constexpr char16_t eltrun[] = u"Eltrun";
 
-// The page below the letterhead: the page frame in place of the background
-// picture, the title, the date, the rows and, in the in-house edition, the
-// footer. `Druckzeile` starts at 65 and ends below the last row.
+// The page below the letterhead: the title, the date, the rows and, in the
+// in-house edition, the footer. `Druckzeile` starts at 65 and ends below the
+// last row. No background is drawn: its picture is no data of this program,
+// and no frame in its place could keep clear of every text (a second item of a
+// cell stands at the left page edge).
 PageItems Zusammenfassung(const ZusammenfassungEingabe &e, int &Druckzeile);
 
 } // namespace kova::docs

@@ -99,7 +99,9 @@ void Biegung::Command2_Click()
     for (int k = 0; k < 3; ++k)
         report.gutter[k] = gutter[k]->caption();
 
-    const kova::PrintOutcome outcome = kova::printDocument([&](kova::PrintPage &page) {
+    const QString name =
+        kova::documentName(QString::fromUtf16(results::deflectionReportName), m_main.Ort->text());
+    const kova::PrintOutcome outcome = kova::printDocument(name, [&](kova::PrintPage &page) {
         results::printDeflectionReport(page, report, m_main.Basispfad, m_main.Werte);
     });
     if (outcome == kova::PrintOutcome::Failed)

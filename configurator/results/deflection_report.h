@@ -23,6 +23,9 @@ struct DeflectionReport {
     QString gutter[3];           // Label12, Label13, Label14
 };
 
+// The name of the printout, before the order it belongs to.
+inline constexpr char16_t deflectionReportName[] = u"Biege-Berechnung";
+
 // Draws the report onto the page, the letterhead of `dataFolder` first.
 // Leaves `Druckzeile` below the last row.
 void printDeflectionReport(kova::PrintPage &page, const DeflectionReport &report, const QString &dataFolder,

@@ -78,6 +78,14 @@ QStringList senderItems(const QByteArray &content)
     return items;
 }
 
+QStringList letterheadLogoFiles()
+{
+    QStringList files;
+    for (const Logo &logo : logos)
+        files << QString::fromUtf16(logo.file);
+    return files;
+}
+
 void printLetterhead(kova::PrintPage &page, const QString &dataFolder, Modulwerte &werte)
 {
     page.setFontName(QStringLiteral("Times New Roman"));

@@ -21,6 +21,9 @@ namespace results {
 // Windows (Windows-1252, CRLF or LF). An empty file has no items.
 QStringList senderItems(const QByteArray &content);
 
+// The picture files of the letterhead logos, in the order they are drawn.
+QStringList letterheadLogoFiles();
+
 // The letterhead, at the top of the page: the font "Times New Roman" 10; the
 // sender lines at x 15 mm from `Druckzeile` 8 (the first in 14 point bold,
 // 6 mm below it the second, then every 4 mm in 10 point regular); then, with

@@ -20,25 +20,32 @@
 
 namespace {
 
-// The print-setup dialog answers with a PDF file, or is cancelled.
+// The print-setup dialog answers with a PDF file, or with a printer that
+// cannot print within `margin` mm of the paper's edges (its pages written to
+// the PDF file), or is cancelled. It records what it was shown for.
 class PrintSetupAnswer : public kova::DialogService {
 public:
     QString pdfPath; // empty: cancelled
+    bool printer = false;
+    double margin = 0;
     int shown = 0;
+    QList<kova::PrintSetupRequest> requests;
     kova::Answer messageBox(const kova::MessageBoxRequest &) override { return kova::Answer::Ok; }
     std::optional<QString> inputBox(const kova::InputBoxRequest &) override { return std::nullopt; }
     void beep() override {}
     QString openFile(const QString &, const QString &) override { return {}; }
-    bool printSetup() override
+    kova::PrintDestination printSetup(const kova::PrintSetupRequest &request) override
     {
         ++shown;
+        requests << request;
         if (pdfPath.isEmpty())
-            return false;
-        QPrinter &printer = kova::sharedPrinter();
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdfPath);
-        printer.setPageSize(QPageSize(QPageSize::A4));
-        return true;
+            return kova::PrintDestination::Cancelled;
+        QPrinter &device = kova::sharedPrinter();
+        device.setOutputFormat(QPrinter::PdfFormat);
+        device.setOutputFileName(pdfPath);
+        device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                         QMarginsF(margin, margin, margin, margin), QPageLayout::Millimeter));
+        return printer ? kova::PrintDestination::Printer : kova::PrintDestination::File;
     }
 };
 
@@ -106,7 +113,7 @@ private slots:
         QFETCH(double, y);
         QFETCH(QString, pdfFont);
         m_dialogs->pdfPath = pdf(QStringLiteral("text.pdf"));
-        const auto outcome = kova::printDocument([&](kova::PrintPage &page) {
+        const auto outcome = kova::printDocument(QStringLiteral("Probe"), [&](kova::PrintPage &page) {
             page.setFontName(font);
             page.setFontSize(points);
             page.setBold(bold);
@@ -130,7 +137,7 @@ private slots:
     {
         m_dialogs->pdfPath = pdf(QStringLiteral("sticky.pdf"));
         QFont started;
-        const auto outcome = kova::printDocument([&](kova::PrintPage &page) {
+        const auto outcome = kova::printDocument(QStringLiteral("Probe"), [&](kova::PrintPage &page) {
             QVERIFY(!page.isBold());
             page.setFontName(QStringLiteral("Times New Roman"));
             page.setFontSize(20);
@@ -187,6 +194,109 @@ private slots:
         QCOMPARE(sheet.pixel(450, 100), qRgb(255, 255, 255));
     }
 
+    // On a printer positions count from the corner of its printable area, as
+    // its page layout leaves it inside the margins; in a file the printable
+    // area is the whole page and nothing moves. The printer carries the
+    // printout's name.
+    void originAtThePrintableArea_data()
+    {
+        QTest::addColumn<bool>("printer");
+        QTest::addColumn<double>("margin");
+        QTest::addColumn<double>("shift");
+        QTest::newRow("file") << false << 5.0 << 0.0;
+        QTest::newRow("printer with 5 mm margins") << true << 5.0 << 5.0;
+        QTest::newRow("printer with 3.5 mm margins") << true << 3.5 << 3.5;
+        QTest::newRow("printer without margins") << true << 0.0 << 0.0;
+    }
+    void originAtThePrintableArea()
+    {
+        QFETCH(bool, printer);
+        QFETCH(double, margin);
+        QFETCH(double, shift);
+        m_dialogs->pdfPath = pdf(QStringLiteral("area.pdf"));
+        m_dialogs->printer = printer;
+        m_dialogs->margin = margin;
+        QString jobName;
+        const auto outcome = kova::printDocument(QStringLiteral("Ladekontrolle 4711"), [&](kova::PrintPage &page) {
+            jobName = kova::sharedPrinter().docName();
+            page.setFontName(QStringLiteral("Courier New"));
+            page.printText(0, 0, QStringLiteral("Ecke"));
+            page.printText(120, 4, QStringLiteral("Etikett"));
+        });
+        QCOMPARE(outcome, kova::PrintOutcome::Printed);
+        QCOMPARE(jobName, QStringLiteral("Ladekontrolle 4711"));
+        const auto words = printpdf::words(m_dialogs->pdfPath);
+        QVERIFY(printpdf::wordAt(words, QStringLiteral("Ecke"), shift, shift, positionTolerance));
+        QVERIFY(printpdf::wordAt(words, QStringLiteral("Etikett"), 120 + shift, 4 + shift, positionTolerance));
+    }
+
+    // The name of a printout, and a file for it that does not exist yet.
+    void documentNames_data()
+    {
+        QTest::addColumn<QString>("order");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("order") << "A-2026-117" << "Zusammenfassung A-2026-117";
+        QTest::newRow("blanks in and around the order") << "  A  2026 " << "Zusammenfassung A 2026";
+        QTest::newRow("no order") << "" << "Zusammenfassung";
+        QTest::newRow("blanks only") << "   " << "Zusammenfassung";
+    }
+    void documentNames()
+    {
+        QFETCH(QString, order);
+        QFETCH(QString, name);
+        QCOMPARE(kova::documentName(QStringLiteral("Zusammenfassung"), order), name);
+    }
+
+    void newPrintFiles_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("existing");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("new") << "Zusammenfassung A-2026-117" << QStringList() << "Zusammenfassung A-2026-117.pdf";
+        QTest::newRow("taken") << "Zusammenfassung A-2026-117" << QStringList{"Zusammenfassung A-2026-117.pdf"}
+                               << "Zusammenfassung A-2026-117 (2).pdf";
+        QTest::newRow("taken twice") << "Ladekontrolle"
+                                     << QStringList{"Ladekontrolle.pdf", "Ladekontrolle (2).pdf"}
+                                     << "Ladekontrolle (3).pdf";
+        QTest::newRow("another document's file is no obstacle")
+            << "Ladekontrolle 4711" << QStringList{"Zusammenfassung 4711.pdf"} << "Ladekontrolle 4711.pdf";
+        QTest::newRow("characters no file name holds") << "Zusammenfassung A/2026\\117:*?\"<>|"
+                                                       << QStringList() << "Zusammenfassung A-2026-117-------.pdf";
+    }
+    void newPrintFiles()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, existing);
+        QFETCH(QString, file);
+        QTemporaryDir folder;
+        for (const QString &taken : existing) {
+            QFile f(folder.filePath(taken));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        QCOMPARE(kova::newPrintFile(folder.path(), name), folder.filePath(file));
+    }
+
+    // The dialog proposes a new file in the folder printed into last, and
+    // the start folder again when that folder was removed.
+    void proposalsFollowTheFolderLastUsed()
+    {
+        kova::forgetPrinterChoice();
+        QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("Auftrag")));
+        const QDir chosen(m_dir.filePath(QStringLiteral("Auftrag")));
+        m_dialogs->pdfPath = chosen.filePath(QStringLiteral("eigener Name.pdf"));
+        const auto print = [] { return kova::printDocument(QStringLiteral("Ladekontrolle 4711"), [](kova::PrintPage &) {}); };
+        QCOMPARE(print(), kova::PrintOutcome::Printed);
+        QVERIFY(QFileInfo(m_dialogs->requests.last().proposedFile).path() != chosen.path());
+        m_dialogs->pdfPath.clear(); // cancelled from here on
+        QCOMPARE(print(), kova::PrintOutcome::Cancelled);
+        QCOMPARE(m_dialogs->requests.last().documentName, QStringLiteral("Ladekontrolle 4711"));
+        QCOMPARE(m_dialogs->requests.last().proposedFile, chosen.filePath(QStringLiteral("Ladekontrolle 4711.pdf")));
+        QVERIFY(QDir(chosen).removeRecursively());
+        QCOMPARE(print(), kova::PrintOutcome::Cancelled);
+        const QString again = QFileInfo(m_dialogs->requests.last().proposedFile).path();
+        QVERIFY2(again != chosen.path() && QFileInfo(again).isDir(), qPrintable(again));
+    }
+
     // Cancel prints nothing; a document that cannot be begun, or whose page
     // fails, is reported as failed and leaves no file; the wait cursor shows
     // while the page is built and is gone afterwards on every path.
@@ -211,7 +321,7 @@ private slots:
         kova::forgetPrinterChoice();
         bool wasBuilt = false;
         Qt::CursorShape cursorWhileBuilding = Qt::ArrowCursor;
-        const auto result = kova::printDocument([&](kova::PrintPage &page) {
+        const auto result = kova::printDocument(QStringLiteral("Probe"), [&](kova::PrintPage &page) {
             wasBuilt = true;
             cursorWhileBuilding = QGuiApplication::overrideCursor() ? QGuiApplication::overrideCursor()->shape()
                                                                     : Qt::ArrowCursor;

@@ -109,7 +109,7 @@ private slots:
         const QString stressText = QStringLiteral("Spannung ") + kova::formatFixed(stress) + QStringLiteral(" kN/cm2");
         QCOMPARE(printpdf::lineAt(words, QStringLiteral("Spannung"), 120, column->yMin), stressText);
         QCOMPARE(printpdf::boldTexts(summary).contains(stressText), stress >= 10);
-        const auto sheet = printpdf::words(f.folder.file(QStringLiteral("auftrag-Profiluebersicht.pdf")));
+        const auto sheet = printpdf::words(f.folder.file(QStringLiteral("Profil\u00FCbersicht 4711.pdf")));
         QVERIFY(printpdf::wordAt(sheet, QStringLiteral("Wandanschluß"), 30, 50, tolerance));
         QCOMPARE(printpdf::lineAt(sheet, QStringLiteral("Träger"), 20, 265), QStringLiteral("Träger 749 817"));
         QCOMPARE(printpdf::lineAt(sheet, QStringLiteral("seitl."), 115, 130), QStringLiteral("seitl. Dachprofil"));

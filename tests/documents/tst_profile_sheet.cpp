@@ -242,14 +242,9 @@ private slots:
         QCOMPARE(gedaemmteRinne(gutter), asks);
     }
 
-    void sheetFileBesideTheSummary()
-    {
-        QCOMPARE(profilblattDatei(QStringLiteral("/a/Auftrag.pdf")), QStringLiteral("/a/Auftrag-Profiluebersicht.pdf"));
-        QCOMPARE(profilblattDatei(QStringLiteral("/a/b.c/Auftrag")), QStringLiteral("/a/b.c/Auftrag-Profiluebersicht"));
-    }
-
     // The combined command on a complete project with the sample pictures:
-    // the summary, then the sheet in a file beside it, every section drawn.
+    // the summary, then the sheet in a new file of its own beside it, named
+    // after the sheet and the order, every section drawn.
     void summaryAndSheetWithTheSamplePictures()
     {
         ConfiguratorFixture f;
@@ -265,7 +260,7 @@ private slots:
         QCOMPARE(f.dialogs->messages().size(), 0);
         QVERIFY(printpdf::wordAt(printpdf::words(pdf), QStringLiteral("Zusammenfassung"), 40, 45, tolerance));
 
-        const QString sheet = f.folder.file(QStringLiteral("auftrag-Profiluebersicht.pdf"));
+        const QString sheet = f.folder.file(QStringLiteral("Profil\u00FCbersicht A-4711.pdf"));
         const auto words = printpdf::words(sheet);
         QVERIFY(printpdf::wordAt(words, QStringLiteral("Wandanschluß"), 30, 50, tolerance));
         QVERIFY(printpdf::wordAt(words, QStringLiteral("180"), 77 + 25.4 / 72 * 12 * 0.6, 82, tolerance));
@@ -325,7 +320,7 @@ private slots:
         const bool yes = answer == kova::Answer::Yes;
         QCOMPARE(calls.size(), yes ? 2 : 1); // the print-setup dialog after Yes
         QCOMPARE(QFile::exists(pdf), yes);
-        QCOMPARE(QFile::exists(f.folder.file(QStringLiteral("auftrag-Profiluebersicht.pdf"))), yes);
+        QCOMPARE(QFile::exists(f.folder.file(QStringLiteral("Profil\u00FCbersicht A-4711.pdf"))), yes);
     }
 
     // The summary's dialog cancelled: the sheet goes to the printer chosen
@@ -351,7 +346,7 @@ private slots:
 
         f.dialogs->script(false);
         f.choose(QStringLiteral("zuPos"));
-        const auto words = printpdf::words(f.folder.file(QStringLiteral("etiketten-Profiluebersicht.pdf")));
+        const auto words = printpdf::words(f.folder.file(QStringLiteral("Profil\u00FCbersicht A-4711.pdf")));
         QVERIFY(printpdf::wordAt(words, QStringLiteral("Dachprofil"), 30, 130, tolerance));
         QVERIFY(printpdf::wordAt(printpdf::words(labels), QStringLiteral("Firma"), 10, 4, tolerance));
     }
@@ -369,7 +364,7 @@ private slots:
         f.dialogs->clearCalls();
         f.choose(QStringLiteral("zuPos"));
         QVERIFY(QFile::exists(pdf));
-        QVERIFY(!QFile::exists(f.folder.file(QStringLiteral("auftrag-Profiluebersicht.pdf"))));
+        QVERIFY(!QFile::exists(f.folder.file(QStringLiteral("Profil\u00FCbersicht A-4711.pdf"))));
         QCOMPARE(f.dialogs->beeps(), 1);
         QCOMPARE(f.dialogs->messages().size(), 1);
         QCOMPARE(f.dialogs->messages()[0].text, QStringLiteral("Überprüfen Sie Ihre Eingaben!"));

@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "common/numbers.h"
+#include "configurator/documents/summary.h"
 #include "document_project.h"
 
 namespace {
@@ -95,6 +96,64 @@ private slots:
         // The side beam the summary chose stays for the profile overview sheet.
         QCOMPARE(w.Werte.Seitentraegerartikel, QStringLiteral("749852"));
         QCOMPARE(w.Werte.Druckzeile, 65 + 26 * 6 + 6);
+    }
+
+    // Nothing but text on the page: no line or frame runs through a text,
+    // also with a long sender name, the widest values, the note and the
+    // Eltrun accessories at the left page edge. Every dark pixel of the
+    // printed page lies in the box of a word.
+    void nothingDrawnAcrossTheTexts()
+    {
+        ConfiguratorFixture f;
+        f.folder.touch({QStringLiteral("DEU.txt")});
+        f.folder.write(QStringLiteral("ABS.txt"),
+                       "Glas- und Metallbau Mustermann GmbH & Co. KG\r\nIndustriestra\xDF" "e 117\r\n"
+                       "12345 Musterstadt\r\nTelefon 01234 567890\r\n");
+        Aufmass_Kova_1 &w = f.start(true);
+        // The accessories before the texts: ticking one recalculates.
+        chooseGutter(w, QString::fromUtf16(kova::docs::eltrun));
+        w.Rinnenzusatz->setValue(1);
+        w.Rinnenzusatz1->setValue(1);
+        w.Rinnenzusatz2->setValue(1);
+        writeProjectTexts(w, QStringLiteral("749817 m.V. 100 x 50 x 3"));
+        w.Bauherr->setText(QStringLiteral("Mustermann-Schulze Bauen"));
+        w.Strasse->setText(QStringLiteral("Terrasse Nord Wintergarten"));
+        w.Ort->setText(QStringLiteral("A-2026-117 Nachtrag Nord"));
+        w.Maueranker->setText(QStringLiteral("0,45"));
+        w.Werte.Wandmaterial = QStringLiteral("Porenbeton PP2 (heutiger Stand)");
+        const QString pdf = f.folder.file(QStringLiteral("summary.pdf"));
+        f.dialogs->scriptPrintToPdf(pdf);
+        f.choose(QStringLiteral("zdrucken"));
+
+        const auto words = printpdf::words(pdf);
+        QVERIFY(printpdf::wordAt(words, QStringLiteral("Glas-"), 15, 8, tolerance));
+        QVERIFY(printpdf::wordAt(words, QStringLiteral("800162"), 0, 65 + 15 * 6 + 2 * 12 * 1.133 * 25.4 / 72, tolerance));
+        QCOMPARE(printpdf::lineAt(words, QStringLiteral("749817"), 120, 65 + 16 * 6), QStringLiteral("749817 m.V. 100 x 50 x 3"));
+        QVERIFY(printpdf::wordAt(words, QStringLiteral("Es"), 20, 65 + 24 * 6 + 6, tolerance));
+        constexpr int dpi = 150;
+        constexpr double mmPerPixel = 25.4 / dpi;
+        const QImage page = printpdf::render(pdf, dpi);
+        QVERIFY(!page.isNull());
+        constexpr double clearance = 0.5; // mm around a word's box for the glyphs' ink
+        int dark = 0;
+        QStringList strays;
+        for (int py = 0; py < page.height(); ++py) {
+            const uchar *row = page.constScanLine(py);
+            for (int px = 0; px < page.width(); ++px) {
+                if (row[px] > 128)
+                    continue;
+                ++dark;
+                const double x = (px + 0.5) * mmPerPixel, y = (py + 0.5) * mmPerPixel;
+                const bool inWord = std::any_of(words.begin(), words.end(), [&](const printpdf::Word &word) {
+                    return x >= word.xMin - clearance && x <= word.xMax + clearance && y >= word.yMin - clearance
+                           && y <= word.yMax + clearance;
+                });
+                if (!inWord && strays.size() < 5)
+                    strays << QStringLiteral("(%1, %2) mm").arg(x, 0, 'f', 1).arg(y, 0, 'f', 1);
+            }
+        }
+        QVERIFY(dark > 1000); // the texts are there
+        QVERIFY2(strays.isEmpty(), qPrintable(strays.join(QStringLiteral(", "))));
     }
 
     // Stresses beyond their limits: bold, and the bending stresses warn.

@@ -1,6 +1,7 @@
 // The sample data folder holds a readable picture for every picture name the
 // window loads: the cross-sections of the gutters with and without their
-// accessories, the beam seats, the help-animation frames and the map tiles.
+// accessories, the beam seats, the help-animation frames, the map tiles and
+// the letterhead logos.
 // A gutter chosen on the sample folder shows its cross-section.
 #include <QDir>
 #include <QtTest>
@@ -10,6 +11,7 @@
 #include "configurator/geometry_loads/beam_seat.h"
 #include "configurator/geometry_loads/gutter_pictures.h"
 #include "configurator/input/help_animation_table.h"
+#include "configurator/results/sender_block.h"
 #include "gutter_scenario.h"
 
 using namespace scenario;
@@ -47,6 +49,7 @@ QStringList loadedPictureNames()
         names << kova::input::mapTileFile(tile, true, false);
         names << kova::input::mapTileFile(tile, false, true);
     }
+    names << results::letterheadLogoFiles();
     names.removeDuplicates();
     return names;
 }
@@ -71,6 +74,7 @@ private slots:
         QVERIFY(names.contains(QStringLiteral("P763540.wmf")));
         QVERIFY(names.contains(QStringLiteral("131.bmp")));
         QVERIFY(names.contains(QStringLiteral("POLEN14.bmp")));
+        QVERIFY(names.contains(QStringLiteral("Logo1090.BMP")));
         QStringList faults;
         for (const QString &name : names) {
             // The exact name, letter case included.

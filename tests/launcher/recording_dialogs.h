@@ -29,10 +29,10 @@ public:
         return std::nullopt;
     }
     void beep() override { ++beeps; }
-    bool printSetup() override
+    kova::PrintDestination printSetup(const kova::PrintSetupRequest &) override
     {
         qFatal("the launcher prints nothing");
-        return false;
+        return kova::PrintDestination::Cancelled;
     }
     QString openFile(const QString &, const QString &) override
     {

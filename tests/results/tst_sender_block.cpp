@@ -2,6 +2,7 @@
 // the sender lines at their places and weights, the logos of the in-house
 // edition, and a body that prints regular whatever the file held.
 #include <QBuffer>
+#include <QDir>
 #include <QImage>
 #include <QtTest>
 
@@ -61,7 +62,7 @@ private:
     {
         const QString pdf = folder.file(QStringLiteral("letterhead.pdf"));
         m_dialogs->scriptPrintToPdf(pdf);
-        const auto outcome = kova::printDocument([&](kova::PrintPage &page) {
+        const auto outcome = kova::printDocument(QStringLiteral("Briefkopf"), [&](kova::PrintPage &page) {
             results::printLetterhead(page, folder.path(), werte);
             page.setFontName(QStringLiteral("Courier New"));
             page.setFontSize(12);
@@ -207,6 +208,34 @@ private slots:
             const QRgb c = pixelAtMm(page, p.x, p.y);
             const bool red = qRed(c) > 200 && qGreen(c) < 60 && qBlue(c) < 60;
             QVERIFY2(red == p.red, qPrintable(QStringLiteral("(%1, %2)").arg(p.x).arg(p.y)));
+        }
+    }
+
+    // The sample data folder's logos print in the in-house edition: each box
+    // of the band holds a drawing, and nothing is drawn between the boxes.
+    void sampleLogosFillTheBand()
+    {
+        TestDataFolder folder;
+        folder.touch({QStringLiteral("EIGEN.txt")});
+        const QDir samples(qEnvironmentVariable("KOVA_DIST"));
+        for (const QString &logo : results::letterheadLogoFiles())
+            QVERIFY2(QFile::copy(samples.filePath(logo), folder.file(logo)), qPrintable(logo));
+        Modulwerte werte;
+        const QImage page = rendered(printLetterhead(folder, werte), folder.path());
+        QVERIFY(!page.isNull());
+        // The boxes of the band y 8 to 24 mm, and the gaps between them.
+        const struct {
+            double left, right;
+            bool drawn;
+        } spans[] = {{80, 95, true}, {95.3, 96.7, false}, {97, 116.9, true}, {117.2, 117.8, false},
+                     {118, 137.9, true}, {138.2, 145.2, false}, {145.5, 185.5, true}};
+        for (const auto &span : spans) {
+            int ink = 0;
+            for (double x = span.left; x <= span.right; x += 0.25) {
+                for (double y = 8; y <= 24; y += 0.25)
+                    ink += qGray(pixelAtMm(page, x, y)) < 200;
+            }
+            QVERIFY2((ink > 20) == span.drawn, qPrintable(QStringLiteral("%1 to %2 mm: %3").arg(span.left).arg(span.right).arg(ink)));
         }
     }
 };

@@ -1,9 +1,11 @@
 #pragma once
 // Reads a printed PDF back with the poppler tools: the words with their boxes
 // in millimetres (pdftotext -bbox) and the fonts (pdffonts).
+#include <QImage>
 #include <QList>
-#include <cmath>
 #include <QProcess>
+#include <QTemporaryDir>
+#include <cmath>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -64,6 +66,17 @@ inline const Word *wordAt(const QList<Word> &all, const QString &first, double x
             return &w;
     }
     return nullptr;
+}
+
+// The first page as the printer puts it on paper, in grey levels, at `dpi`
+// pixels per inch (pdftoppm); a null image when it cannot be drawn.
+inline QImage render(const QString &pdf, int dpi)
+{
+    QTemporaryDir dir;
+    const QString stem = dir.filePath(QStringLiteral("page"));
+    run(QStringLiteral("pdftoppm"), {QStringLiteral("-gray"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
+                                     QStringLiteral("-r"), QString::number(dpi), pdf, stem});
+    return QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_Grayscale8);
 }
 
 // The font names of the document as pdffonts lists them, without the subset

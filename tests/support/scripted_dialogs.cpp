@@ -46,25 +46,44 @@ std::optional<QString> ScriptedDialogs::inputBox(const kova::InputBoxRequest &r)
 
 void ScriptedDialogs::beep() { calls << DialogCall{DialogCall::Beep, {}, {}, kova::Buttons::Ok, kova::Icon::None, {}}; }
 
-bool ScriptedDialogs::printSetup()
+namespace {
+
+void printIntoPdf(const QString &path, const QMarginsF &margins)
 {
-    calls << DialogCall{DialogCall::PrintSetup, {}, {}, kova::Buttons::OkCancel, kova::Icon::None, {}};
-    if (!m_replies.empty() && std::holds_alternative<bool>(m_replies.front())) {
-        const bool a = std::get<bool>(m_replies.front());
+    QPrinter &printer = kova::sharedPrinter();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, margins, QPageLayout::Millimeter));
+}
+
+} // namespace
+
+kova::PrintDestination ScriptedDialogs::printSetup(const kova::PrintSetupRequest &r)
+{
+    calls << DialogCall{DialogCall::PrintSetup, r.documentName, {}, kova::Buttons::OkCancel, kova::Icon::None,
+                        r.proposedFile};
+    if (m_replies.empty())
+        return kova::PrintDestination::Cancelled;
+    const Reply reply = m_replies.front();
+    if (const bool *asSet = std::get_if<bool>(&reply)) {
         m_replies.pop_front();
-        return a;
+        if (!*asSet)
+            return kova::PrintDestination::Cancelled;
+        return kova::sharedPrinter().outputFileName().isEmpty() ? kova::PrintDestination::Printer
+                                                                 : kova::PrintDestination::File;
     }
-    if (!m_replies.empty() && std::holds_alternative<PrintToPdf>(m_replies.front())) {
-        const QString path = std::get<PrintToPdf>(m_replies.front()).path;
+    if (const auto *file = std::get_if<PrintToPdf>(&reply)) {
         m_replies.pop_front();
-        QPrinter &printer = kova::sharedPrinter();
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(path);
-        printer.setPageSize(QPageSize(QPageSize::A4));
-        printer.setPageOrientation(QPageLayout::Portrait);
-        return true;
+        printIntoPdf(file->path, QMarginsF());
+        return kova::PrintDestination::File;
     }
-    return false;
+    if (const auto *printer = std::get_if<PrintOnPrinter>(&reply)) {
+        m_replies.pop_front();
+        const double m = printer->marginMm;
+        printIntoPdf(printer->path, QMarginsF(m, m, m, m));
+        return kova::PrintDestination::Printer;
+    }
+    return kova::PrintDestination::Cancelled;
 }
 
 QString ScriptedDialogs::openFile(const QString &startFolder, const QString &)

@@ -12,7 +12,7 @@ struct DialogCall {
     std::optional<QString> title; // std::nullopt: no title of its own
     kova::Buttons buttons = kova::Buttons::Ok;
     kova::Icon icon = kova::Icon::None;
-    QString defaultText; // the text an input box offers
+    QString defaultText; // the text an input box offers; the file a print-setup dialog proposes
     QString shownTitle() const; // what the title bar shows
 };
 
@@ -22,14 +22,25 @@ struct PrintToPdf {
     QString path;
 };
 
+// The print-setup dialog's answer "print on this printer", for a printer that
+// cannot print within `marginMm` of the paper's edges: the shared printer
+// writes what it would print, on A4, into the PDF file at the path, its page
+// layout with those margins.
+struct PrintOnPrinter {
+    QString path;
+    double marginMm = 5;
+};
+
 class ScriptedDialogs : public kova::DialogService {
 public:
     // Answers, consumed in order by the boxes that ask: message boxes take an
     // Answer, input boxes a QString (std::nullopt = Cancel), print setup a bool
-    // (true: print on the printer as it is set) or a PrintToPdf, file dialogs a
+    // (true: print on the printer as it is set, into the file it proposes when
+    // it prints into a file), a PrintToPdf or a PrintOnPrinter, file dialogs a
     // QString. A box without a scripted answer gets the default: OK, No,
-    // Cancel, false (print setup cancelled), "".
-    using Reply = std::variant<kova::Answer, std::optional<QString>, bool, PrintToPdf>;
+    // Cancel, false (print setup cancelled), "". A print-setup call records the
+    // document name as its text and the proposed file as its default text.
+    using Reply = std::variant<kova::Answer, std::optional<QString>, bool, PrintToPdf, PrintOnPrinter>;
     void script(Reply reply) { m_replies.push_back(std::move(reply)); }
     // Shorthand for script(PrintToPdf{path}).
     void scriptPrintToPdf(const QString &path) { script(PrintToPdf{path}); }
@@ -43,7 +54,7 @@ public:
     kova::Answer messageBox(const kova::MessageBoxRequest &request) override;
     std::optional<QString> inputBox(const kova::InputBoxRequest &request) override;
     void beep() override;
-    bool printSetup() override;
+    kova::PrintDestination printSetup(const kova::PrintSetupRequest &request) override;
     QString openFile(const QString &startFolder, const QString &filter) override;
 
 private:
