@@ -26,13 +26,14 @@
 #include <vector>
 
 #include "common/dialogs.h"
+#include "common/picture.h"
 #include "configurator/frame/aufmass_kova_1.h"
 
 namespace {
 
 constexpr int extraPictures = 5000;
-constexpr int rounds = 5;       // each folder's window is made this often, the folders in turn
-constexpr int samplesPerRound = 40;
+constexpr int rounds = 5;            // a window on each folder is made this often
+constexpr int samplesPerRound = 40; // of each action on each window
 
 // The files of the sample data folder that the measured actions read.
 const QStringList smallFolderFiles{QStringLiteral("DEU.txt"),     QStringLiteral("KOVA1.INI"),
@@ -125,7 +126,7 @@ template <typename Action> double timed(Action &&action)
 }
 
 struct Samples {
-    std::vector<double> startUp, widthKey, depthKey, zone, rafter, move;
+    std::vector<double> startUp, widthKey, depthKey, zone, rafter, move, pictureInOtherCase;
     int dialogs = 0;
     int widthKeysWithRafters = 0;
     int rafterChoices = 0;
@@ -150,83 +151,158 @@ bool enterProject(Aufmass_Kova_1 &w, const QString &customer)
     return w.Combo7->listCount() > 0;
 }
 
-bool measureRound(const QString &dataFolder, Samples &s)
-{
-    s.startUp.push_back(timed([&] { Aufmass_Kova_1 discarded(dataFolder + QStringLiteral("/Kova1")); }));
+// One data folder and the window that works on it.
+struct Subject {
+    QString folder;
+    Samples samples;
+    std::unique_ptr<Aufmass_Kova_1> window;
+};
 
-    Aufmass_Kova_1 w(dataFolder + QStringLiteral("/Kova1"));
-    w.show();
-    w.activateWindow();
-    (void)QTest::qWaitForWindowActive(&w);
-    if (!enterProject(w, QStringLiteral("Bench"))) {
+// Runs step(subject, run) for run 0 .. times-1 with the subjects in turn, so
+// that a passing load of the machine falls on both folders alike. Each
+// subject's boxes are counted apart. False as soon as a step fails.
+template <typename Step> bool alternate(std::vector<Subject *> &subjects, int times, Step step)
+{
+    for (int run = 0; run < times; ++run) {
+        for (Subject *subject : subjects) {
+            kova::installDialogService(std::make_unique<CountingDialogs>(&subject->samples.dialogs));
+            const bool done = step(*subject, run);
+            kova::installDialogService(nullptr);
+            if (!done)
+                return false;
+        }
+    }
+    return true;
+}
+
+bool measureRound(std::vector<Subject *> &subjects)
+{
+    const auto programFolder = [](const Subject &subject) { return subject.folder + QStringLiteral("/Kova1"); };
+    alternate(subjects, 1, [&](Subject &subject, int) {
+        subject.samples.startUp.push_back(timed([&] { Aufmass_Kova_1 discarded(programFolder(subject)); }));
+        return true;
+    });
+
+    const bool started = alternate(subjects, 1, [&](Subject &subject, int) {
+        subject.window = std::make_unique<Aufmass_Kova_1>(programFolder(subject));
+        Aufmass_Kova_1 &w = *subject.window;
+        w.show();
+        w.activateWindow();
+        (void)QTest::qWaitForWindowActive(&w);
+        if (enterProject(w, QStringLiteral("Bench")))
+            return true;
         std::fprintf(stderr, "the project is not complete: no rafter list\n");
         return false;
-    }
+    });
+    if (!started)
+        return false;
 
-    // Rafter choice: a rafter of the list, the other one next time. The
+    // Rafter choice: one rafter of the list, the other one next time. The
     // choice rewrites the field width, which clears the glazing; the glazing
     // is chosen again (not timed) so that the rafter list is offered again.
-    const QStringList rafters = w.Combo7->items();
-    for (int run = 0; run < samplesPerRound; ++run) {
+    const bool chosen = alternate(subjects, samplesPerRound, [](Subject &subject, int run) {
+        Aufmass_Kova_1 &w = *subject.window;
         if (w.Combo7->listCount() == 0) {
             w.Combo2->setListIndex(-1);
             choose(w.Combo2, "10 mm");
         }
-        if (w.Combo7->listCount() == 0)
-            break;
-        const QString rafter = rafters.at(run % std::min<qsizetype>(2, rafters.size()));
-        const int index = w.Combo7->findText(rafter);
-        if (index < 0)
-            continue;
-        if (w.Combo7->listIndex() == index)
-            w.Combo7->setListIndex(-1);
-        s.rafter.push_back(timed([&] { w.Combo7->setListIndex(index); }));
-        ++s.rafterChoices;
-    }
-
-    // Keystrokes in the width box.
-    w.Combo2->setListIndex(-1);
-    choose(w.Combo2, "10 mm");
-    for (int run = 0; run < samplesPerRound / 4; ++run) {
-        w.Breite->clear();
-        for (QChar digit : QStringLiteral("4520")) {
-            s.widthKey.push_back(timed([&] { QTest::keyClick(w.Breite, digit.toLatin1()); }));
-            s.widthKeysWithRafters += w.Combo7->listCount() > 0;
-        }
-    }
-
-    // Keystrokes in the depth box. A new depth gives a new pitch, which asks
-    // for the zones again: the project is no longer complete after it.
-    for (int run = 0; run < samplesPerRound / 2; ++run) {
-        s.depthKey.push_back(timed([&] { QTest::keyClick(w.Tiefe, Qt::Key_Backspace); }));
-        s.depthKey.push_back(timed([&] { QTest::keyClick(w.Tiefe, '0'); }));
-    }
-
-    // Snow zone choices, one zone and the other in turn.
-    for (int run = 0; run < samplesPerRound; ++run) {
-        const QString zone = QString::fromUtf8(run % 2 ? "Schneelastzone 3" : "Schneelastzone 2");
-        const int index = w.Combo3->findText(zone);
-        if (index < 0)
-            break;
-        s.zone.push_back(timed([&] { w.Combo3->setListIndex(index); }));
-    }
-
-    // Moves between two stored projects.
-    for (const char *customer : {"Bench A", "Bench B"}) {
-        w.neu_Click();
-        if (!enterProject(w, QString::fromLatin1(customer))) {
-            std::fprintf(stderr, "the project %s is not complete: no rafter list\n", customer);
+        const int index = std::min(run % 2, w.Combo7->listCount() - 1);
+        if (index < 0) {
+            std::fprintf(stderr, "no rafter list to choose from\n");
             return false;
         }
-        w.speichern_Click();
-    }
-    w.laden_Click();
-    QTest::mouseClick(w.Data1->firstButton(), Qt::LeftButton);
-    for (int run = 0; run < samplesPerRound; ++run) {
+        if (w.Combo7->listIndex() == index)
+            w.Combo7->setListIndex(-1);
+        subject.samples.rafter.push_back(timed([&] { w.Combo7->setListIndex(index); }));
+        ++subject.samples.rafterChoices;
+        return true;
+    });
+    if (!chosen)
+        return false;
+
+    // Keystrokes in the width box: "4520" typed anew each time.
+    alternate(subjects, 1, [](Subject &subject, int) {
+        subject.window->Combo2->setListIndex(-1);
+        choose(subject.window->Combo2, "10 mm");
+        return true;
+    });
+    alternate(subjects, samplesPerRound, [](Subject &subject, int run) {
+        Aufmass_Kova_1 &w = *subject.window;
+        const char digit = "4520"[run % 4];
+        if (run % 4 == 0)
+            w.Breite->clear();
+        subject.samples.widthKey.push_back(timed([&] { QTest::keyClick(w.Breite, digit); }));
+        subject.samples.widthKeysWithRafters += w.Combo7->listCount() > 0;
+        return true;
+    });
+
+    // Keystrokes in the depth box: the last digit taken back and typed again.
+    // A new depth gives a new pitch, which asks for the zones again: the
+    // project is no longer complete after it.
+    alternate(subjects, samplesPerRound, [](Subject &subject, int run) {
+        Aufmass_Kova_1 &w = *subject.window;
+        subject.samples.depthKey.push_back(
+            timed([&] { QTest::keyClick(w.Tiefe, run % 2 ? Qt::Key_0 : Qt::Key_Backspace); }));
+        return true;
+    });
+
+    // Snow zone choices, one zone and the other in turn.
+    const bool zones = alternate(subjects, samplesPerRound, [](Subject &subject, int run) {
+        Aufmass_Kova_1 &w = *subject.window;
+        const int index = w.Combo3->findText(QString::fromUtf8(run % 2 ? "Schneelastzone 3" : "Schneelastzone 2"));
+        if (index < 0) {
+            std::fprintf(stderr, "no snow zone list to choose from\n");
+            return false;
+        }
+        subject.samples.zone.push_back(timed([&] { w.Combo3->setListIndex(index); }));
+        return true;
+    });
+    if (!zones)
+        return false;
+
+    // Moves between two stored projects.
+    const bool stored = alternate(subjects, 1, [](Subject &subject, int) {
+        Aufmass_Kova_1 &w = *subject.window;
+        for (const char *customer : {"Bench A", "Bench B"}) {
+            w.neu_Click();
+            if (!enterProject(w, QString::fromLatin1(customer))) {
+                std::fprintf(stderr, "the project %s is not complete: no rafter list\n", customer);
+                return false;
+            }
+            w.speichern_Click();
+        }
+        w.laden_Click();
+        QTest::mouseClick(w.Data1->firstButton(), Qt::LeftButton);
+        return true;
+    });
+    if (!stored)
+        return false;
+    alternate(subjects, samplesPerRound, [](Subject &subject, int run) {
+        Aufmass_Kova_1 &w = *subject.window;
         QPushButton *button = run % 2 ? w.Data1->previousButton() : w.Data1->nextButton();
-        s.move.push_back(timed([&] { QTest::mouseClick(button, Qt::LeftButton); }));
-    }
-    return true;
+        subject.samples.move.push_back(timed([&] { QTest::mouseClick(button, Qt::LeftButton); }));
+        return true;
+    });
+
+    // A picture asked for in another letter case than it is stored in, as
+    // in a data folder that comes from Windows. The folder's names are read
+    // once after each change of the folder (the project database saved
+    // above is one) and kept while it stays unchanged; the first lookup
+    // comes a moment after the last save, as a user's next action does.
+    QTest::qWait(100);
+    const bool found = alternate(subjects, samplesPerRound, [](Subject &subject, int) {
+        QString path;
+        subject.samples.pictureInOtherCase.push_back(
+            timed([&] { path = kova::findPictureFile(subject.folder, QStringLiteral("p749817.WMF")); }));
+        if (!path.isEmpty())
+            return true;
+        std::fprintf(stderr, "the picture P749817.wmf is not found as p749817.WMF\n");
+        return false;
+    });
+
+    for (Subject *subject : subjects)
+        subject->window.reset();
+    return found;
 }
 
 struct Row {
@@ -240,6 +316,12 @@ struct Row {
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The offscreen platform's note at each window shown says nothing about the timings.
+    static const QtMessageHandler defaultHandler = qInstallMessageHandler(nullptr);
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+        if (!message.contains(QStringLiteral("propagateSizeHints")))
+            defaultHandler(type, context, message);
+    });
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 
@@ -248,15 +330,15 @@ int main(int argc, char *argv[])
     if (!small || !large)
         return 1;
 
-    Samples smallSamples, largeSamples;
+    Subject smallFolder{small->path(), {}, nullptr};
+    Subject largeFolder{large->path(), {}, nullptr};
+    std::vector<Subject *> subjects{&smallFolder, &largeFolder};
     for (int round = 0; round < rounds; ++round) {
-        for (auto [folder, samples] : {std::pair{small.get(), &smallSamples}, std::pair{large.get(), &largeSamples}}) {
-            kova::installDialogService(std::make_unique<CountingDialogs>(&samples->dialogs));
-            if (!measureRound(folder->path(), *samples))
-                return 1;
-            kova::installDialogService(nullptr);
-        }
+        if (!measureRound(subjects))
+            return 1;
     }
+    const Samples &smallSamples = smallFolder.samples;
+    const Samples &largeSamples = largeFolder.samples;
 
     std::printf("small folder: %d files (%s and the project database)\n", filesIn(small->path()),
                 qPrintable(smallFolderFiles.join(QStringLiteral(", "))));
@@ -270,6 +352,7 @@ int main(int argc, char *argv[])
         {"snow zone choice", &Samples::zone, 0},
         {"rafter choice", &Samples::rafter, 0},
         {"record move", &Samples::move, 0},
+        {"picture in another case", &Samples::pictureInOtherCase, 0},
     };
     std::printf("%-28s %12s %12s %7s   %s\n", "median of", "small (ms)", "large (ms)", "ratio", "runs each");
     bool withinBounds = true;

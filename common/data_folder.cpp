@@ -10,7 +10,9 @@
 #include <QSet>
 #include <ctime>
 #include <memory>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 
 namespace kova {
 
@@ -49,12 +51,31 @@ std::optional<FolderStamp> stampOf(const QString &folder)
     return FolderStamp{st->st_dev, st->st_ino, nanoseconds(st->st_mtim), nanoseconds(st->st_ctim)};
 }
 
-// File systems stamp a change with a time of limited resolution (two seconds
-// on FAT), so a change soon after an earlier one can leave the folder's times
-// as they were. Names read while the folder's last modification is that
-// recent are used once and read again at the next question; any later change
-// gives an older folder a new modification time.
-constexpr qint64 stampResolution = 2'000'000'000; // ns
+// File systems stamp a change with a time of limited resolution, so a change
+// soon after an earlier one can leave the folder's times as they were. Names
+// read while the folder's last modification is that recent are used once and
+// read again at the next question; any later change gives an older folder a
+// new modification time. The local file systems of Linux stamp with the
+// kernel's clock tick (at most 10 ms); for any other (FAT: two seconds,
+// network shares with the server's clock) two seconds are allowed.
+qint64 stampResolution(const QString &folder)
+{
+    struct statfs fs {};
+    if (::statfs(QFile::encodeName(folder).constData(), &fs) == 0) {
+        switch (static_cast<unsigned long>(fs.f_type)) {
+        case EXT4_SUPER_MAGIC: // also ext2 and ext3
+        case XFS_SUPER_MAGIC:
+        case BTRFS_SUPER_MAGIC:
+        case F2FS_SUPER_MAGIC:
+        case TMPFS_MAGIC:
+        case OVERLAYFS_SUPER_MAGIC:
+            return 50'000'000; // ns
+        default:
+            break;
+        }
+    }
+    return 2'000'000'000;
+}
 
 // The names of the files in a folder (hidden ones included), as read at one state of it.
 struct FolderNames {
@@ -105,7 +126,8 @@ std::shared_ptr<const FolderNames> namesOf(const QString &folder)
     }
     // Kept only when nothing changed while reading and no later change can
     // hide behind the same folder times.
-    const bool settled = stampOf(folder) == before && nanoseconds(now) - before->modified >= stampResolution;
+    const bool settled =
+        stampOf(folder) == before && nanoseconds(now) - before->modified >= stampResolution(folder);
     const QMutexLocker lock(&cache.mutex);
     if (!settled) {
         cache.folders.remove(folder);
