@@ -1,8 +1,9 @@
 // Timings of the configurator's main window: start-up, and the actions the
 // user repeats all day (a keystroke in the width and in the depth box, a snow
-// zone choice, a rafter choice, a move to another stored project), each on a
-// small data folder and on a large one. A real data folder holds thousands of
-// pictures; no action may cost more because of them. Run with `make bench`.
+// zone choice, a rafter choice, a move to another stored project, and a
+// picture asked for in another letter case), each on a small data folder and
+// on a large one. A real data folder holds thousands of pictures; no action
+// may cost more because of them. Run with `make bench`.
 //
 //   small folder  the sample data folder reduced to the files these actions
 //                 read: the marker "DEU.txt", the settings, the pictures of
@@ -11,7 +12,10 @@
 //   large folder  the whole sample data folder plus 5,000 extra pictures
 //                 named as real pictures are ("x10000.bmp" ...)
 //
-// Both are temporary copies; the sample data folder stays untouched.
+// Both are temporary copies; the sample data folder stays untouched. Each
+// action's median on the large folder must stay within 1.2 times its median
+// on the small one, a keystroke below 0.1 ms; the bench ends with status 2
+// when one does not.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -21,7 +25,6 @@
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -129,7 +132,6 @@ struct Samples {
     std::vector<double> startUp, widthKey, depthKey, zone, rafter, move, pictureInOtherCase;
     int dialogs = 0;
     int widthKeysWithRafters = 0;
-    int rafterChoices = 0;
 };
 
 // A complete project with the field width typed (equal panes off), so that
@@ -214,7 +216,6 @@ bool measureRound(std::vector<Subject *> &subjects)
         if (w.Combo7->listIndex() == index)
             w.Combo7->setListIndex(-1);
         subject.samples.rafter.push_back(timed([&] { w.Combo7->setListIndex(index); }));
-        ++subject.samples.rafterChoices;
         return true;
     });
     if (!chosen)
