@@ -896,7 +896,9 @@ void PicturesTest::findPictureFileSeesChangesOfTheFolder()
     const QString folder = dir.path();
     for (int i = 0; i < 500; ++i)
         QVERIFY(makeFile(dir.filePath(QStringLiteral("x%1.bmp").arg(10000 + i))));
-    const auto found = [&folder] { return QFileInfo(kova::findPictureFile(folder, QStringLiteral("LOGO.bmp"))).fileName(); };
+    const auto found = [&folder] {
+        return QFileInfo(kova::findPictureFile(folder, QStringLiteral("LOGO.bmp"))).fileName();
+    };
     const auto settle = [&] { return !aged || ageFolder(folder); };
 
     QVERIFY(settle());
