@@ -16,8 +16,9 @@ QString pathIn(const QString &folder, const QString &name);
 
 // A marker file counts as present when the folder holds an ordinary, visible
 // file whose stored name equals `name` exactly, letter case included. Asked
-// anew at each call (a marker added while the program runs counts), at a cost
-// that does not grow with the number of files in the folder.
+// anew at each call (a marker added while the program runs counts), without
+// reading the folder's names; only on a file system that ignores letter case
+// are they read, once after each change of the folder.
 bool isMarkerPresent(const QString &folder, const QString &name);
 
 // The stored name of a file in the folder (hidden ones included) whose name
