@@ -15,8 +15,18 @@ std::optional<QString> dataFolderOf(const QString &programFolder);
 QString pathIn(const QString &folder, const QString &name);
 
 // A marker file counts as present when the folder holds an ordinary, visible
-// file whose stored name equals `name` exactly, letter case included.
+// file whose stored name equals `name` exactly, letter case included. Asked
+// anew at each call (a marker added while the program runs counts), without
+// reading the folder's names; only on a file system that ignores letter case
+// are they read, once after each change of the folder.
 bool isMarkerPresent(const QString &folder, const QString &name);
+
+// The stored name of a file in the folder (hidden ones included) whose name
+// equals `name` when letter case is ignored; std::nullopt when there is none.
+// Where several differ only in case, the first in code-point order. The names
+// of the folder are read again only when the folder changed since they were
+// read, so files added, removed or renamed while the program runs count.
+std::optional<QString> storedNameIgnoringCase(const QString &folder, const QString &name);
 
 // Lines of a text file written on Windows (Windows-1252, CRLF or LF);
 // std::nullopt when the file cannot be read.

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include "common/data_folder.h"
 #include "common/events.h"
 #include "common/wmf_reader.h"
 #include "common/wmf_renderer.h"
@@ -61,12 +62,11 @@ QString findPictureFile(const QString &folder, const QString &name)
     const QFileInfo exact(dir.filePath(name));
     if (exact.isFile())
         return exact.filePath();
-    const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden);
-    for (const QString &entry : entries) {
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            return dir.filePath(entry);
-    }
-    return {};
+    const std::optional<QString> stored = storedNameIgnoringCase(folder, name);
+    if (!stored)
+        return {};
+    const QFileInfo variant(dir.filePath(*stored));
+    return variant.isFile() ? variant.filePath() : QString();
 }
 
 Picture pictureFromData(const QByteArray &bytes, const QString &name)

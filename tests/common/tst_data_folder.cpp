@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <unistd.h>
 
 #include "common/data_folder.h"
 
@@ -32,6 +33,7 @@ private slots:
 
     void markerPresence_data();
     void markerPresence();
+    void markerTestedAtEachUse_data();
     void markerTestedAtEachUse();
 
     void readLines_data();
@@ -79,11 +81,34 @@ void TstDataFolder::dataFolderOf()
 
 // ---------------------------------------------------------------------------
 
+namespace {
+// Makes an entry in a folder: "name" a file with content, "name=" an empty
+// file, "name/" a folder, "sub/name" a file in a subfolder, "name->target" a
+// symbolic link, "name=>target" a second name (hard link) of an existing file.
+bool makeEntry(const QString &folder, const QString &entry)
+{
+    const QDir dir(folder);
+    if (entry.contains(u"=>")) {
+        const QStringList names = entry.split(QStringLiteral("=>"));
+        return ::link(QFile::encodeName(dir.filePath(names.at(1))).constData(),
+                      QFile::encodeName(dir.filePath(names.at(0))).constData()) == 0;
+    }
+    if (entry.contains(u"->")) {
+        const QStringList names = entry.split(QStringLiteral("->"));
+        return QFile::link(names.at(1), dir.filePath(names.at(0)));
+    }
+    if (entry.endsWith(u'/'))
+        return dir.mkpath(entry);
+    const bool empty = entry.endsWith(u'=');
+    const QString name = empty ? entry.chopped(1) : entry;
+    return dir.mkpath(QFileInfo(name).path()) &&
+           writeBytes(dir.filePath(name), empty ? QByteArray() : QByteArrayLiteral("x"));
+}
+} // namespace
+
 void TstDataFolder::markerPresence_data()
 {
-    // Entries made in the data folder: "name" a file with content, "name=" an
-    // empty file, "name/" a folder, "sub/name" a file in a subfolder.
-    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QStringList>("entries"); // in the order made, see makeEntry
     QTest::addColumn<QString>("marker");
     QTest::addColumn<bool>("present");
 
@@ -94,10 +119,19 @@ void TstDataFolder::markerPresence_data()
     QTest::newRow("stored in mixed case") << QStringList{"Deu.txt"} << "DEU.txt" << false;
     QTest::newRow("extension in another case") << QStringList{"ZELK.DLA"} << "ZELK.dla" << false;
     QTest::newRow("both spellings stored") << QStringList{"deu.txt", "DEU.txt"} << "DEU.txt" << true;
+    QTest::newRow("both spellings, one file") << QStringList{"DEU.txt", "deu.TXT=>DEU.txt"} << "DEU.txt" << true;
+    QTest::newRow("other spelling of one file") << QStringList{"DEU.txt", "deu.TXT=>DEU.txt"} << "Deu.txt" << false;
+    QTest::newRow("name without letters") << QStringList{"2024.1"} << "2024.1" << true;
+    QTest::newRow("name with umlauts") << QStringList{"MÜNCHEN.txt"} << "MÜNCHEN.txt" << true;
+    QTest::newRow("umlauts in another case") << QStringList{"MÜNCHEN.txt"} << "München.txt" << false;
     QTest::newRow("folder of that name") << QStringList{"DEU.txt/"} << "DEU.txt" << false;
     QTest::newRow("hidden file") << QStringList{".EIGEN.txt"} << ".EIGEN.txt" << false;
     QTest::newRow("only in a subfolder") << QStringList{"Kova1/DEU.txt"} << "DEU.txt" << false;
     QTest::newRow("name with a subfolder") << QStringList{"Kova1/DEU.txt"} << "Kova1/DEU.txt" << false;
+    QTest::newRow("name leading out of the folder") << QStringList{"Kova1/", "DEU.txt"} << "Kova1/../DEU.txt" << false;
+    QTest::newRow("link to a file") << QStringList{"a.txt", "DEU.txt->a.txt"} << "DEU.txt" << true;
+    QTest::newRow("link to a folder") << QStringList{"a/", "DEU.txt->a"} << "DEU.txt" << false;
+    QTest::newRow("link to nothing") << QStringList{"DEU.txt->missing.txt"} << "DEU.txt" << false;
     QTest::newRow("wildcard") << QStringList{"DEU.txt"} << "*.txt" << false;
     QTest::newRow("empty name") << QStringList{"DEU.txt"} << "" << false;
 }
@@ -110,29 +144,45 @@ void TstDataFolder::markerPresence()
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    for (const QString &entry : entries) {
-        if (entry.endsWith(u'/')) {
-            QVERIFY(QDir(dir.path()).mkpath(entry));
-            continue;
-        }
-        const bool empty = entry.endsWith(u'=');
-        const QString name = empty ? entry.chopped(1) : entry;
-        QVERIFY(QDir(dir.path()).mkpath(QFileInfo(name).path()));
-        QVERIFY(writeBytes(dir.filePath(name), empty ? QByteArray() : QByteArrayLiteral("x")));
-    }
+    for (const QString &entry : entries)
+        QVERIFY2(makeEntry(dir.path(), entry), qPrintable(entry));
     QCOMPARE(kova::isMarkerPresent(dir.path(), marker), present);
 }
 
-// A marker that appears or goes while the program runs counts from then on.
+// A marker that appears, goes or changes while the program runs counts from
+// then on, also in a folder of many files that was asked about before.
+void TstDataFolder::markerTestedAtEachUse_data()
+{
+    QTest::addColumn<int>("otherFiles");
+    QTest::newRow("empty folder") << 0;
+    QTest::newRow("folder of many pictures") << 3000;
+}
+
 void TstDataFolder::markerTestedAtEachUse()
 {
+    QFETCH(int, otherFiles);
+
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    QVERIFY(!kova::isMarkerPresent(dir.path(), QStringLiteral("EIGEN.txt")));
-    QVERIFY(writeBytes(dir.filePath(QStringLiteral("EIGEN.txt")), {}));
-    QVERIFY(kova::isMarkerPresent(dir.path(), QStringLiteral("EIGEN.txt")));
-    QVERIFY(QFile::remove(dir.filePath(QStringLiteral("EIGEN.txt"))));
-    QVERIFY(!kova::isMarkerPresent(dir.path(), QStringLiteral("EIGEN.txt")));
+    for (int i = 0; i < otherFiles; ++i)
+        QVERIFY(writeBytes(dir.filePath(QStringLiteral("x%1.bmp").arg(10000 + i)), {}));
+    const QString eigen = dir.filePath(QStringLiteral("EIGEN.txt"));
+    const auto present = [&dir] { return kova::isMarkerPresent(dir.path(), QStringLiteral("EIGEN.txt")); };
+
+    QVERIFY(!present());
+    QVERIFY(writeBytes(eigen, {}));
+    QVERIFY(present());
+    QVERIFY(QFile::rename(eigen, dir.filePath(QStringLiteral("eigen.txt"))));
+    QVERIFY(!present());
+    QVERIFY(QFile::rename(dir.filePath(QStringLiteral("eigen.txt")), eigen));
+    QVERIFY(present());
+    QVERIFY(QFile::remove(eigen));
+    QVERIFY(!present());
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("EIGEN.txt")));
+    QVERIFY(!present());
+    QVERIFY(QDir(dir.path()).rmdir(QStringLiteral("EIGEN.txt")));
+    QVERIFY(writeBytes(eigen, QByteArrayLiteral("x")));
+    QVERIFY(present());
     QVERIFY(!kova::isMarkerPresent(dir.filePath(QStringLiteral("missing")), QStringLiteral("EIGEN.txt")));
 }
 

@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include "common/events.h"
 #include "common/picture.h"
@@ -173,6 +175,9 @@ private slots:
     void drawLeavesThePainterAlone();
     void findPictureFile_data();
     void findPictureFile();
+    void findPictureFileSeesChangesOfTheFolder_data();
+    void findPictureFileSeesChangesOfTheFolder();
+    void findPictureFileRightAfterAChange();
     void loadPicture_data();
     void loadPicture();
     void loadPictureErrors_data();
@@ -817,8 +822,16 @@ void PicturesTest::findPictureFile_data()
         << QStringList{"P777865mV3.wmf"} << QStringList{} << "P777865MV3.WMF" << "P777865mV3.wmf";
     QTest::newRow("exact name wins over a case variant")
         << QStringList{"pic.wmf", "PIC.wmf", "Pic.wmf"} << QStringList{} << "PIC.wmf" << "PIC.wmf";
+    QTest::newRow("case variants only: the first in code-point order")
+        << QStringList{"pic.wmf", "PIC.WMF", "Pic.wmf"} << QStringList{} << "pIC.wmf" << "PIC.WMF";
+    QTest::newRow("hidden file in another case") << QStringList{".Logo.bmp"} << QStringList{} << ".LOGO.BMP"
+                                                 << ".Logo.bmp";
+    QTest::newRow("umlaut in another case") << QStringList{"Übersicht.bmp"} << QStringList{} << "ÜBERSICHT.BMP"
+                                            << "Übersicht.bmp";
     QTest::newRow("missing") << QStringList{"a.wmf"} << QStringList{} << "b.wmf" << "";
     QTest::newRow("a folder is no picture") << QStringList{} << QStringList{"logo.bmp"} << "Logo.bmp" << "";
+    QTest::newRow("a folder beside a case variant")
+        << QStringList{"LOGO.bmp"} << QStringList{"Logo.bmp"} << "logo.bmp" << "LOGO.bmp";
 }
 
 void PicturesTest::findPictureFile()
@@ -846,6 +859,83 @@ void PicturesTest::findPictureFile()
     QFile file(found);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(file.readAll()), expected);
+}
+
+namespace {
+// Sets the modification time of a folder an hour back, as that of a data
+// folder left alone for a while.
+bool ageFolder(const QString &path)
+{
+    timespec times[2] = {{0, UTIME_OMIT}, {0, 0}};
+    times[1].tv_sec = QDateTime::currentSecsSinceEpoch() - 3600;
+    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
+}
+
+bool makeFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write("x") == 1;
+}
+} // namespace
+
+// Pictures added, renamed or removed while the program runs count at once,
+// whether the folder was left alone before (its names are kept between
+// lookups) or has just changed.
+void PicturesTest::findPictureFileSeesChangesOfTheFolder_data()
+{
+    QTest::addColumn<bool>("aged");
+    QTest::newRow("folder left alone before each change") << true;
+    QTest::newRow("folder changed just before") << false;
+}
+
+void PicturesTest::findPictureFileSeesChangesOfTheFolder()
+{
+    QFETCH(bool, aged);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString folder = dir.path();
+    for (int i = 0; i < 500; ++i)
+        QVERIFY(makeFile(dir.filePath(QStringLiteral("x%1.bmp").arg(10000 + i))));
+    const auto found = [&folder] {
+        return QFileInfo(kova::findPictureFile(folder, QStringLiteral("LOGO.bmp"))).fileName();
+    };
+    const auto settle = [&] { return !aged || ageFolder(folder); };
+
+    QVERIFY(settle());
+    QCOMPARE(found(), QString());
+    QVERIFY(makeFile(dir.filePath(QStringLiteral("Logo.bmp"))));
+    QCOMPARE(found(), QStringLiteral("Logo.bmp"));
+    QVERIFY(settle());
+    QCOMPARE(found(), QStringLiteral("Logo.bmp"));
+    QVERIFY(QFile::rename(dir.filePath(QStringLiteral("Logo.bmp")), dir.filePath(QStringLiteral("logo.BMP"))));
+    QCOMPARE(found(), QStringLiteral("logo.BMP"));
+    QVERIFY(settle());
+    QCOMPARE(found(), QStringLiteral("logo.BMP"));
+    QVERIFY(QFile::remove(dir.filePath(QStringLiteral("logo.BMP"))));
+    QCOMPARE(found(), QString());
+    QVERIFY(settle());
+    QCOMPARE(found(), QString());
+    QVERIFY(QDir(folder).mkdir(QStringLiteral("Logo.bmp")));
+    QCOMPARE(found(), QString());
+    QVERIFY(settle());
+    QVERIFY(QDir(folder).rmdir(QStringLiteral("Logo.bmp")));
+    QVERIFY(makeFile(dir.filePath(QStringLiteral("lOGO.bmp"))));
+    QCOMPARE(found(), QStringLiteral("lOGO.bmp"));
+}
+
+// A picture added at once after a lookup, while the folder's time may not
+// have moved on since the change before it, is found all the same.
+void PicturesTest::findPictureFileRightAfterAChange()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString picture = dir.filePath(QStringLiteral("Logo.bmp"));
+    for (int run = 0; run < 300; ++run) {
+        QVERIFY(kova::findPictureFile(dir.path(), QStringLiteral("LOGO.BMP")).isEmpty());
+        QVERIFY(makeFile(picture));
+        QCOMPARE(kova::findPictureFile(dir.path(), QStringLiteral("LOGO.BMP")), picture);
+        QVERIFY(QFile::remove(picture));
+    }
 }
 
 void PicturesTest::loadPicture_data()
