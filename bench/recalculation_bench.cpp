@@ -68,7 +68,7 @@ public:
         return std::nullopt;
     }
     void beep() override { ++*count; }
-    bool printSetup() override { return false; }
+    kova::PrintDestination printSetup(const kova::PrintSetupRequest &) override { return kova::PrintDestination::Cancelled; }
     QString openFile(const QString &, const QString &) override { return {}; }
 };
 
