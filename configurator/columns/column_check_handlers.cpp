@@ -55,8 +55,13 @@ void show(Aufmass_Kova_1 &w, const ColumnCheckResult &r)
     w.Label57->setText(r.caption);
     w.setLimitMarkTwips(r.limitMarkTwips);
     w.Gauge4->setMaximum(r.gauge.maximum);
-    w.Gauge4->setValue(r.gauge.value);
-    w.Gauge4->setColor(kova::rafter::gaugeColor(r.gauge.colour));
+    if (r.gauge.computed) {
+        w.Gauge4->setValue(r.gauge.value);
+        w.Gauge4->setColor(kova::rafter::gaugeColor(r.gauge.colour));
+    } else {
+        // Green means checked and passed; a check that could not compute shows nothing.
+        w.Gauge4->showNotComputed();
+    }
     if (r.seitlichestuetzen)
         w.seitlichestuetzen->setText(*r.seitlichestuetzen);
 }

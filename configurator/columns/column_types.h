@@ -3,8 +3,8 @@
 // the check that runs it (its member), its material group and its outer size;
 // for every member its section values, caption and the choices of its check;
 // for every material group its ω table, limits and gauge scale. Every reader
-// of a column's limits (the column check, the gauge window, the summary)
-// finds them here.
+// of a column's limits (the column check, the gauge window, the summary, the
+// follow-up checks) finds them here, through column_reading.h.
 #include <QString>
 #include <QStringView>
 #include <optional>
