@@ -93,4 +93,24 @@ void checkColumnText(Aufmass_Kova_1 &w, const QString &column)
 
 } // namespace
 
-void Aufmass_Kova_1::Stuetzenpruefung() { checkColumnText(*this, ComboStuetze->text()); }
+void Aufmass_Kova_1::Stuetzenpruefung()
+{
+    if (!columnChecksHeld)
+        checkColumnText(*this, ComboStuetze->text());
+}
+
+void Aufmass_Kova_1::presetColumnType(const std::function<void()> &writes)
+{
+    // A column type written on the way is never chosen by the user: no check,
+    // no box for it. A failing write ends the preset without a check.
+    struct Hold {
+        bool &held;
+        explicit Hold(bool &h) : held(h) { held = true; }
+        ~Hold() { held = false; }
+    };
+    {
+        const Hold hold(columnChecksHeld);
+        writes();
+    }
+    Stuetzenpruefung();
+}

@@ -3,6 +3,7 @@
 // the window's handlers and procedures; each subsystem folder defines those
 // that belong to it.
 #include <QMainWindow>
+#include <functional>
 #include <QPointer>
 #include <QStringList>
 
@@ -232,6 +233,10 @@ public:
     // The dispatch: runs the check of the column type in `ComboStütze`; a
     // text of no type runs nothing.
     void Stuetzenpruefung();
+    // Runs `writes` (which may write several column types into `ComboStütze`
+    // one after another) with the dispatch held, then checks once the column
+    // type that `ComboStütze` holds afterwards.
+    void presetColumnType(const std::function<void()> &writes);
     void ComboStuetze_Click();
     // Shows, hides and presets the column heads `Option5`/`Option6` by the
     // rafter in `Combo7` and the column type.
@@ -248,6 +253,7 @@ public:
     // leaves the value unchanged.
     void Stuetzenkorvel();
     float Lasttiefe = 0;        // mm, the depth that loaded the last checked column
+    bool columnChecksHeld = false; // while a preset writes column types
     float Fusskonsolenwert = 0; // foot-bracket screw value, 0 until computed
 
     // --- result windows, wall-anchor check, printing

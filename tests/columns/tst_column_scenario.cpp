@@ -1,7 +1,7 @@
 // Roofs measured, loaded and given their rafter in the real window: the
-// column check after a lowered support spacing shows on `Gauge4`; a roof
-// without depth, width or height leaves the column gauge and the summary
-// without a stress.
+// column check after a lowered support spacing shows on `Gauge4`; the gutter
+// choice checks only the column it leaves; a roof without depth, width or
+// height leaves the column gauge and the summary without a stress.
 #include <QtTest>
 
 #include "common/events.h"
@@ -19,6 +19,8 @@ void pressEnter(kova::TextBox *box)
     focusByUser(box);
     QTest::keyClick(box, Qt::Key_Return);
 }
+
+const QString meldung27 = QString::fromUtf8("Läßt sich nicht mit gewählter Stütze verwirklichen!");
 
 // Prints the summary to a PDF file and gives its words.
 QList<printpdf::Word> printSummary(ConfiguratorFixture &f, const QString &name)
@@ -102,6 +104,47 @@ private slots:
 
         QCOMPARE(kova::lastUntrappedError(), QString());
         QCOMPARE(f.programEnds, 0);
+    }
+
+    // Gutter 749545 presets "Alurohr 60/60/4" and then "Alurohr 100/100/4".
+    // Only the column it leaves is checked, once: on a tall roof the 60/60/4
+    // (too slender from H1 3818 on) shows no box; when the 100/100/4 is too
+    // slender as well, its box shows once.
+    void gutterChoiceChecksTheColumnItLeaves_data()
+    {
+        QTest::addColumn<QString>("h1");
+        QTest::addColumn<int>("lambda");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::newRow("H1 3818: the 100/100/4 holds") << "3818" << 146 << QStringList();
+        QTest::newRow("H1 7000: the 100/100/4 is too slender") << "7000" << 267
+                                                               << QStringList{meldung27 + "|Schlankheitsgrad"};
+    }
+    void gutterChoiceChecksTheColumnItLeaves()
+    {
+        QFETCH(QString, h1);
+        ConfiguratorFixture f;
+        f.folder.touch({QStringLiteral("DEU.txt")});
+        Aufmass_Kova_1 &w = f.start(true);
+        typeInto(w.Breite, QStringLiteral("5000"));
+        typeInto(w.Tiefe, QStringLiteral("3000"));
+        typeInto(w.H2, QStringLiteral("4500"));
+        typeInto(w.H1, h1);
+        typeInto(w.Anzahlfelder, QStringLiteral("4"));
+        QVERIFY(!w.Feldbreite->text().isEmpty());
+        f.dialogs->clearCalls();
+
+        QVERIFY(chooseItem(w.Combo1, QStringLiteral("749545")));
+
+        QStringList boxes;
+        for (const DialogCall &c : f.dialogs->messages())
+            boxes << c.text + u'|' + c.shownTitle();
+        QTEST(boxes, "boxes");
+        QCOMPARE(w.ComboStuetze->text(), QStringLiteral("Alurohr 100/100/4"));
+        // The check ran for the column in the box.
+        QCOMPARE(w.Label57->text(), QString::fromUtf8("Alu-Stütze 100/100/4"));
+        QTEST(w.Werte.Lambda, "lambda");
+        QCOMPARE(w.Werte.Stuetzenbreite, 100.0f);
+        QCOMPARE(kova::lastUntrappedError(), QString());
     }
 
     // A complete project with its rafter, column and wind; then the depth
