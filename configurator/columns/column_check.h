@@ -48,7 +48,7 @@ struct ColumnBox {
 
 struct ColumnCheckResult {
     enum class Outcome {
-        Nothing,      // no type, or the type without a check: nothing changes
+        Nothing,      // no type, or the type without a check: no column to show a result for
         EltrunGuard,  // the spacing is emptied, nothing else changes
         CannotCompute, // an input the check needs is unusable: results 0, no box, gauge not computed
         Checked,

@@ -66,6 +66,20 @@ void show(Aufmass_Kova_1 &w, const ColumnCheckResult &r)
         w.seitlichestuetzen->setText(*r.seitlichestuetzen);
 }
 
+// No column type with a check in the box: the results of the column checked
+// before belong to no column on screen. Its loads and stresses become 0 and
+// the gauge and caption show nothing; the outer size stays for the next
+// insulated column without a head.
+void showNoColumn(Aufmass_Kova_1 &w)
+{
+    ColumnCheckResult none;
+    none.Stuetzenbreite = w.Werte.Stuetzenbreite;
+    none.Stuetzentiefe = w.Werte.Stuetzentiefe;
+    store(w, none);
+    w.Label57->clear();
+    w.Gauge4->showNotComputed();
+}
+
 // Runs the check of a column text and shows its result; the boxes come last,
 // over the results they report.
 void checkColumnText(Aufmass_Kova_1 &w, const QString &column)
@@ -73,6 +87,7 @@ void checkColumnText(Aufmass_Kova_1 &w, const QString &column)
     const ColumnCheckResult r = checkColumn(checkInput(w, column));
     switch (r.outcome) {
     case ColumnCheckResult::Outcome::Nothing:
+        showNoColumn(w);
         return;
     case ColumnCheckResult::Outcome::EltrunGuard:
         w.Stuetzweite->clear();
