@@ -3,9 +3,9 @@
 // the window's handlers and procedures; each subsystem folder defines those
 // that belong to it.
 #include <QMainWindow>
-#include <functional>
 #include <QPointer>
 #include <QStringList>
+#include <functional>
 
 #include "common/dialogs.h"
 #include "common/form_activation.h"
