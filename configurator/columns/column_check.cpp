@@ -17,9 +17,6 @@ using Outcome = ColumnCheckResult::Outcome;
 // title of every slenderness box.
 const QString slendernessNotice = QStringLiteral("lambda > 250!");
 const QString slendernessTitle = QStringLiteral("Schlankheitsgrad");
-// The gauge of a column beyond its ω table.
-constexpr double slenderGaugeMaximum = 20;
-constexpr float slenderGaugeValue = 19.9f;
 
 // A value the check cannot go on with: an unusable input or a result out of range.
 struct CannotCompute {};
@@ -30,6 +27,16 @@ float stored(double x)
     if (!std::isfinite(f))
         throw CannotCompute{};
     return f;
+}
+
+// A dimension of the roof that must be there: a depth, width or height that
+// is empty, zero or negative leaves nothing to compute.
+double dimension(const QString &text)
+{
+    const double v = kova::val(text);
+    if (!(v > 0))
+        throw CannotCompute{};
+    return v;
 }
 
 double localeNumber(const QString &text)
@@ -135,34 +142,16 @@ void computeStresses(const ColumnMember &m, ColumnCheckResult &r)
     r.Stuetzenspannung2 = stored(double(r.Omega) * N / m.area + M * 90 / m.sectionModulus);
 }
 
-ColumnGauge stressGauge(const MaterialGroupRow &g, const ColumnCheckResult &r, bool beyondTable)
-{
-    const float s1 = r.Stuetzenspannung1;
-    const float s2 = r.Stuetzenspannung2;
-    ColumnGauge gauge;
-    gauge.maximum = g.gaugeMaximum;
-    if (s1 > g.gaugeMaximum || s2 > g.gaugeMaximum)
-        gauge.value = g.gaugeCap;
-    else
-        gauge.value = s1 > s2 ? s1 : s2;
-    if (s1 >= g.limit || s2 >= g.limit || beyondTable)
-        gauge.colour = GaugeColour::Red;
-    else if (s1 > g.warningLevel || s2 > g.warningLevel)
-        gauge.colour = GaugeColour::Yellow;
-    else
-        gauge.colour = GaugeColour::Green;
-    return gauge;
-}
-
-void runSteps(const ColumnMember &m, const MaterialGroupRow &g, const ColumnCheckInput &in,
+void runSteps(const ColumnType &type, const ColumnMember &m, const MaterialGroupRow &g, const ColumnCheckInput &in,
               ColumnCheckResult &r)
 {
-    const float h1 = stored(kova::val(in.H1));
-    const float h2 = stored(kova::val(in.H2));
+    const float h1 = stored(dimension(in.H1));
+    const float h2 = stored(dimension(in.H2));
+    const double b = dimension(in.Breite);
+    dimension(in.Tiefe);
     loadDepth(m, in, r);
 
     const double s = kova::val(in.Stuetzweite);
-    const double b = kova::val(in.Breite);
     r.Stuetzenlast = axialLoad(in, s, b, r.Lasttiefe);
     r.Windkraft = windForce(m, in, s, h1, h2, r.Lasttiefe);
     r.Stuetzenmoment = stored(double(r.Windkraft) * h1 / 1000 * h1 / 1000 / 8);
@@ -178,7 +167,7 @@ void runSteps(const ColumnMember &m, const MaterialGroupRow &g, const ColumnChec
         switch (m.slendernessEnd) {
         case SlendernessEnd::Stop:
             // The column fails for slenderness alone; its stresses stay with it.
-            r.gauge = {slenderGaugeMaximum, slenderGaugeValue, GaugeColour::Red};
+            r.gauge = columnGauge(type, r.Stuetzenspannung1, r.Stuetzenspannung2, r.Lambda);
             if (m.slendernessText)
                 r.boxes.append({failureText(*m.slendernessText, in), slendernessTitle, true, kova::Icon::Critical});
             return;
@@ -196,7 +185,7 @@ void runSteps(const ColumnMember &m, const MaterialGroupRow &g, const ColumnChec
         }
     }
 
-    r.gauge = stressGauge(g, r, beyondTable);
+    r.gauge = columnGauge(type, r.Stuetzenspannung1, r.Stuetzenspannung2, r.Lambda);
     const bool overLimit = r.Stuetzenspannung1 >= g.limit || r.Stuetzenspannung2 >= g.limit;
     if (overLimit && m.stressText) {
         r.boxes.append({failureText(*m.stressText, in), QString(), true, kova::Icon::Critical});
@@ -228,7 +217,7 @@ ColumnCheckResult checkColumn(const ColumnCheckInput &in)
     r.Stuetzenbreite = size.width;
     r.Stuetzentiefe = size.depth;
     try {
-        runSteps(m, g, in, r);
+        runSteps(*type, m, g, in, r);
     } catch (const CannotCompute &) {
     } catch (const kova::RuntimeError &) {
         // A number too large for the lenient parser.
@@ -241,7 +230,7 @@ ColumnCheckResult checkColumn(const ColumnCheckInput &in)
         none.limitMarkTwips = r.limitMarkTwips;
         none.Stuetzenbreite = size.width;
         none.Stuetzentiefe = size.depth;
-        none.gauge = {g.gaugeMaximum, 0, GaugeColour::Green};
+        none.gauge = {g.gaugeMaximum, 0, GaugeColour::Green, false};
         return none;
     }
     return r;

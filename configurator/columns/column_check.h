@@ -8,16 +8,16 @@
 #include <optional>
 
 #include "common/dialogs.h"
+#include "configurator/columns/column_reading.h"
 #include "configurator/columns/column_types.h"
-#include "configurator/rafter_statics/gauge_colours.h"
 
 namespace kova::columns {
-
-using kova::rafter::GaugeColour;
 
 struct ColumnCheckInput {
     QString column;     // `ComboStütze`, a text of the column-type table
     QString gutter;     // `Combo1`
+    // A roof without a positive depth, width or either height is no roof to
+    // check a column of: the check cannot compute.
     QString H1;         // column height, mm (lenient)
     QString H2;         // height at the wall, mm (lenient)
     QString Tiefe;      // roof depth, mm (lenient; the locale's conversion for half depths)
@@ -39,12 +39,6 @@ struct ColumnCheckInput {
     QString meldung28;
 };
 
-struct ColumnGauge {
-    double maximum = 0;
-    float value = 0;
-    GaugeColour colour = GaugeColour::Green;
-};
-
 struct ColumnBox {
     QString text;
     QString title; // "Schlankheitsgrad" or empty; none of its own for the notice
@@ -54,9 +48,9 @@ struct ColumnBox {
 
 struct ColumnCheckResult {
     enum class Outcome {
-        Nothing,      // no type, or the type without a check: nothing changes
+        Nothing,      // no type, or the type without a check: no column to show a result for
         EltrunGuard,  // the spacing is emptied, nothing else changes
-        CannotCompute, // an input the check needs is unusable: results 0, no box
+        CannotCompute, // an input the check needs is unusable: results 0, no box, gauge not computed
         Checked,
     };
     Outcome outcome = Outcome::Nothing;

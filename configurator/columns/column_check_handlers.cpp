@@ -55,10 +55,29 @@ void show(Aufmass_Kova_1 &w, const ColumnCheckResult &r)
     w.Label57->setText(r.caption);
     w.setLimitMarkTwips(r.limitMarkTwips);
     w.Gauge4->setMaximum(r.gauge.maximum);
-    w.Gauge4->setValue(r.gauge.value);
-    w.Gauge4->setColor(kova::rafter::gaugeColor(r.gauge.colour));
+    if (r.gauge.computed) {
+        w.Gauge4->setValue(r.gauge.value);
+        w.Gauge4->setColor(kova::rafter::gaugeColor(r.gauge.colour));
+    } else {
+        // Green means checked and passed; a check that could not compute shows nothing.
+        w.Gauge4->showNotComputed();
+    }
     if (r.seitlichestuetzen)
         w.seitlichestuetzen->setText(*r.seitlichestuetzen);
+}
+
+// No column type with a check in the box: the results of the column checked
+// before belong to no column on screen. Its loads and stresses become 0 and
+// the gauge and caption show nothing; the outer size stays for the next
+// insulated column without a head.
+void showNoColumn(Aufmass_Kova_1 &w)
+{
+    ColumnCheckResult none;
+    none.Stuetzenbreite = w.Werte.Stuetzenbreite;
+    none.Stuetzentiefe = w.Werte.Stuetzentiefe;
+    store(w, none);
+    w.Label57->clear();
+    w.Gauge4->showNotComputed();
 }
 
 // Runs the check of a column text and shows its result; the boxes come last,
@@ -68,6 +87,7 @@ void checkColumnText(Aufmass_Kova_1 &w, const QString &column)
     const ColumnCheckResult r = checkColumn(checkInput(w, column));
     switch (r.outcome) {
     case ColumnCheckResult::Outcome::Nothing:
+        showNoColumn(w);
         return;
     case ColumnCheckResult::Outcome::EltrunGuard:
         w.Stuetzweite->clear();
@@ -88,4 +108,24 @@ void checkColumnText(Aufmass_Kova_1 &w, const QString &column)
 
 } // namespace
 
-void Aufmass_Kova_1::Stuetzenpruefung() { checkColumnText(*this, ComboStuetze->text()); }
+void Aufmass_Kova_1::Stuetzenpruefung()
+{
+    if (!columnChecksHeld)
+        checkColumnText(*this, ComboStuetze->text());
+}
+
+void Aufmass_Kova_1::presetColumnType(const std::function<void()> &writes)
+{
+    // A column type written on the way is never chosen by the user: no check,
+    // no box for it. A failing write ends the preset without a check.
+    struct Hold {
+        bool &held;
+        explicit Hold(bool &h) : held(h) { held = true; }
+        ~Hold() { held = false; }
+    };
+    {
+        const Hold hold(columnChecksHeld);
+        writes();
+    }
+    Stuetzenpruefung();
+}

@@ -98,20 +98,21 @@ const ColumnMember members[] = {
 };
 
 using S = SizeRule;
+using L = ListItem;
 
 constexpr ColumnType types[] = {
     {u"Stahlrohr 60/60/3", M::Stuetze60603, G::St37, S::Fixed, size(60, 60)},
     {u"Stahlrohr 60/60/4", M::Stuetze60604, G::St37, S::Fixed, size(60, 60)},
     {u"Stahlrohr 60/60/4 S355", M::Stuetze60604S355, G::St52, S::Fixed, size(60, 60)},
-    {u"Stahlrohr 60/60/5", M::Stuetze60605, G::St37, S::Fixed, size(60, 60)},
+    {u"Stahlrohr 60/60/5", M::Stuetze60605, G::St37, S::Fixed, size(60, 60), L::Never},
     {u"Stahlrohr 70/70/5", M::Stuetze70705, G::St52, S::Fixed, size(70, 70)},
     {u"Stahlrohr 70/70/8", M::Stuetze70708, G::St52, S::Fixed, size(70, 70)},
     {u"Alurohr 60/60/4", M::StuetzeAlu60604, G::Aluminium, S::Fixed, size(60, 60)},
     {u"Alurohr 70/70/4", M::StuetzeAlu70704, G::Aluminium, S::Fixed, size(70, 70)},
     {u"Alurohr 80/80/4", M::StuetzeAlu80804, G::Aluminium, S::Fixed, size(80, 80)},
     {u"Alurohr 100/100/4", M::StuetzeAlu1001004, G::Aluminium, S::Fixed, size(100, 100)},
-    {u"Alurohr 100/100/4 mV3", M::StuetzeAlu1001004mV3, G::Aluminium, S::Fixed, size(100, 100)},
-    {u"Alurohr 100/100/4 mV5", M::StuetzeAlu1001004mV5, G::Aluminium, S::Fixed, size(100, 100)},
+    {u"Alurohr 100/100/4 mV3", M::StuetzeAlu1001004mV3, G::Aluminium, S::Fixed, size(100, 100), L::InHouseOnly},
+    {u"Alurohr 100/100/4 mV5", M::StuetzeAlu1001004mV5, G::Aluminium, S::Fixed, size(100, 100), L::InHouseOnly},
     // The 60/60/4 check on a wider foot.
     {u"Stahlrohr 60/60/3 f\u00FCr Alust.", M::Stuetze60604, G::St37, S::Fixed, size(70, 70)},
     {u"Alust\u00FCtze 749870", M::Stuetze749870, G::Aluminium, S::Fixed, size(80, 130)},
@@ -121,9 +122,10 @@ constexpr ColumnType types[] = {
     {u"isolierte St\u00FCtze", M::Stuetzen840, G::Aluminium, S::ColumnHead, {}},
     {u"isolierte St\u00FCtze mV3", M::Stuetzen840mV3, G::Aluminium, S::ColumnHead, {}},
     {u"isolierte St\u00FCtze mV4", M::Stuetzen840mV4, G::Aluminium, S::ColumnHead, {}},
-    {u"isolierte St\u00FCtze mV4 S355", M::Stuetzen840mV4S355, G::St52, S::ColumnHead, {}},
-    {u"Alust\u00FCtze 749120", M::Stuetze749120, G::Aluminium, S::Fixed, size(180, 180)},
-    {u"Alust\u00FCtze 749120 mV5", M::Stuetze749120mV5, std::nullopt, S::Fixed, {}},
+    {u"isolierte St\u00FCtze mV4 S355", M::Stuetzen840mV4S355, G::St52, S::ColumnHead, {}, L::InHouseOnly},
+    // Written by the gutter choice for the 749100 gutters, no list item.
+    {u"Alust\u00FCtze 749120", M::Stuetze749120, G::Aluminium, S::Fixed, size(180, 180), L::Never},
+    {u"Alust\u00FCtze 749120 mV5", M::Stuetze749120mV5, std::nullopt, S::Fixed, {}, L::Never},
 };
 
 } // namespace
@@ -161,6 +163,16 @@ std::optional<MaterialGroupRow> materialGroupOf(QStringView columnText)
     if (!type || !type->group)
         return std::nullopt;
     return materialGroup(*type->group);
+}
+
+QStringList columnList(bool inHouseEdition)
+{
+    QStringList list;
+    for (const ColumnType &type : types) {
+        if (type.listItem == ListItem::Always || (inHouseEdition && type.listItem == ListItem::InHouseOnly))
+            list << type.text.toString();
+    }
+    return list;
 }
 
 bool isInsulatedColumn(QStringView text)

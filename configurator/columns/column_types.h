@@ -3,9 +3,10 @@
 // the check that runs it (its member), its material group and its outer size;
 // for every member its section values, caption and the choices of its check;
 // for every material group its ω table, limits and gauge scale. Every reader
-// of a column's limits (the column check, the gauge window, the summary)
-// finds them here.
+// of a column's limits (the column check, the gauge window, the summary, the
+// follow-up checks) finds them here, through column_reading.h.
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <optional>
 #include <span>
@@ -97,12 +98,16 @@ struct ColumnMember {
 // previous check left it with neither).
 enum class SizeRule { Fixed, ColumnHead };
 
+// Whether a column type is an item of the column list `Stützenliste`.
+enum class ListItem { Always, InHouseOnly, Never };
+
 struct ColumnType {
     QStringView text; // exact item text of `ComboStütze`
     Member member;
     std::optional<MaterialGroup> group; // none for the type without a check
     SizeRule sizeRule;
     OuterSize size; // with SizeRule::Fixed
+    ListItem listItem = ListItem::Always;
 };
 
 // The 22 column types in the order the dispatch tests them.
@@ -113,6 +118,10 @@ const ColumnMember &columnMember(Member member);
 // The limits of the material group of a column text; none for a text of no
 // type or of the type without a check.
 std::optional<MaterialGroupRow> materialGroupOf(QStringView columnText);
+
+// The items of the column list in the table's order; the in-house edition
+// ("EIGEN.txt") offers three more.
+QStringList columnList(bool inHouseEdition);
 
 // The insulated columns, whose head the options "777505" and "777525" choose.
 bool isInsulatedColumn(QStringView text);

@@ -4,6 +4,7 @@
 
 #include "common/events.h"
 #include "common/numbers.h"
+#include "configurator/columns/column_reading.h"
 
 namespace kova::docs {
 
@@ -11,27 +12,6 @@ namespace {
 
 // Degrees to radians as the checks take them, with pi as 3.14159.
 constexpr double gradInBogen = 3.14159 / 180;
-
-struct Grenze {
-    const char16_t *stuetze;
-    int grenze;
-};
-
-constexpr Grenze stuetzengrenzen[] = {
-    {u"Alurohr 60/60/4", 10},
-    {u"Alurohr 70/70/4", 10},
-    {u"Alurohr 80/80/4", 10},
-    {u"Alurohr 100/100/4", 10},
-    {u"Alurohr 100/100/4 mV3", 10},
-    {u"Alurohr 100/100/4 mV5", 10},
-    {u"Alust\u00FCtze 749870", 10},
-    {u"Stahlrohr 70/70/5", 24},
-    {u"Stahlrohr 70/70/5 f\u00FCr 80erAlust.", 24},
-    {u"Stahlrohr 70/70/8", 24},
-    {u"Stahlrohr 60/60/4 S355", 24},
-    {u"isolierte St\u00FCtze mV4 S355", 24},
-};
-constexpr int uebrigeGrenze = 16;
 
 struct Glasleistenlaenge {
     const char16_t *verglasung;
@@ -81,23 +61,13 @@ std::optional<Spannungszelle> Traegerspannung(float freieTraegerlaenge, float qT
     return biegespannung(double(sigma));
 }
 
-int Stuetzengrenze(const QString &ComboStuetze)
-{
-    for (const Grenze &g : stuetzengrenzen) {
-        if (ComboStuetze == QStringView(g.stuetze))
-            return g.grenze;
-    }
-    return uebrigeGrenze;
-}
-
 Spannungszelle Stuetzenspannung(const QString &ComboStuetze, float Stuetzenspannung1, float Stuetzenspannung2)
 {
-    if (Stuetzenspannung1 == 0 && Stuetzenspannung2 == 0)
+    const auto gelesen = columns::readColumnStresses(ComboStuetze, Stuetzenspannung1, Stuetzenspannung2);
+    if (!gelesen)
         return {};
-    const float grenze = float(Stuetzengrenze(ComboStuetze));
-    const float groesste = std::max(Stuetzenspannung1, Stuetzenspannung2);
-    const bool fett = Stuetzenspannung1 >= grenze || Stuetzenspannung2 >= grenze;
-    return {QStringLiteral("Spannung ") + formatFixed(groesste) + QStringLiteral(" kN/cm2"), fett};
+    return {QStringLiteral("Spannung ") + formatFixed(gelesen->stress) + QStringLiteral(" kN/cm2"),
+            gelesen->reachesLimit};
 }
 
 std::optional<float> Glasleiste(const QString &Verglasm)

@@ -27,11 +27,9 @@ std::optional<Spannungszelle> Rinnenspannung(float LastRinne, const QString &Stu
 std::optional<Spannungszelle> Traegerspannung(float freieTraegerlaenge, float qTraeger, float WxTraeger,
                                               bool Stahlunterkonstruktion);
 
-// The stress limit of a column type in kN/cm²: 10, 16 or 24.
-int Stuetzengrenze(const QString &ComboStuetze);
-
 // Column stress: the larger of the two stresses whenever one is not zero,
-// bold when one reaches the limit; empty when no column check ran (both 0).
+// bold when one reaches the limit of the column's material group; empty when
+// no check computed stresses (both 0) and for a column text without a check.
 Spannungszelle Stuetzenspannung(const QString &ComboStuetze, float Stuetzenspannung1, float Stuetzenspannung2);
 
 // Glazing-bar length in mm by the glazing text; no value for a text outside

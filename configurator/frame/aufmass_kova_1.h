@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
+#include <functional>
 
 #include "common/dialogs.h"
 #include "common/form_activation.h"
@@ -241,6 +242,10 @@ public:
     // The dispatch: runs the check of the column type in `ComboStütze`; a
     // text of no type runs nothing.
     void Stuetzenpruefung();
+    // Runs `writes` (which may write several column types into `ComboStütze`
+    // one after another) with the dispatch held, then checks once the column
+    // type that `ComboStütze` holds afterwards.
+    void presetColumnType(const std::function<void()> &writes);
     void ComboStuetze_Click();
     // Shows, hides and presets the column heads `Option5`/`Option6` by the
     // rafter in `Combo7` and the column type.
@@ -257,6 +262,7 @@ public:
     // leaves the value unchanged.
     void Stuetzenkorvel();
     float Lasttiefe = 0;        // mm, the depth that loaded the last checked column
+    bool columnChecksHeld = false; // while a preset writes column types
     float Fusskonsolenwert = 0; // foot-bracket screw value, 0 until computed
 
     // --- result windows, wall-anchor check, printing

@@ -1,8 +1,11 @@
 // "Fußkonsole etc." of the reduced edition: the follow-up checks of the
 // chosen rafter and column, one message per finding.
+#include <algorithm>
+
 #include "common/dialogs.h"
 #include "common/events.h"
 #include "common/numbers.h"
+#include "configurator/columns/column_reading.h"
 #include "configurator/frame/aufmass_kova_1.h"
 #include "configurator/results/follow_up_checks.h"
 
@@ -11,14 +14,15 @@ void Aufmass_Kova_1::Command5_Click()
     if (!marker(QStringLiteral("ZELK.dla")))
         return;
     // A column type too: the foot plate follows from the check of the chosen
-    // column, never from one that did not run.
+    // column, never from one that did not run or could not compute.
     const QString inputs[] = {Combo1->text(), Combo2->text(), Combo3->text(), Combo5->text(),      Combo6->text(),
                               Combo7->text(), Feldbreite->text(), Feldteilung1->text(), ComboStuetze->text()};
-    for (const QString &text : inputs) {
-        if (text.isEmpty()) {
-            kova::messageBox(meldung(17));
-            return;
-        }
+    const bool columnChecked =
+        kova::columns::readColumnStresses(ComboStuetze->text(), Werte.Stuetzenspannung1, Werte.Stuetzenspannung2)
+            .has_value();
+    if (!columnChecked || std::any_of(std::begin(inputs), std::end(inputs), [](const QString &t) { return t.isEmpty(); })) {
+        kova::messageBox(meldung(17));
+        return;
     }
 
     kova::messageBox(QStringLiteral("Fußplattendicke mindestens ")

@@ -68,8 +68,12 @@ void Grafik::Gauge_Berechnung(const results::Utilisation &u)
         {Gauge1, &u.rafterStress}, {Gauge2, &u.gutterStress}, {Gauge3, &u.rafterInertia}, {Gauge4, &u.columnStress}};
     for (const auto &[gauge, state] : gauges) {
         gauge->setMaximum(state->maximum);
-        gauge->setValue(state->value);
-        gauge->setColor(state->color);
+        if (state->computed) {
+            gauge->setValue(state->value);
+            gauge->setColor(state->color);
+        } else {
+            gauge->showNotComputed();
+        }
     }
 }
 

@@ -1,62 +1,14 @@
 #include "configurator/results/utilisation.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "common/events.h"
 #include "common/numbers.h"
+#include "configurator/columns/column_reading.h"
 
 namespace results {
 
 namespace {
-
-struct ColumnRow {
-    const char16_t *text;
-    ColumnGroup group;
-};
-
-constexpr ColumnRow columns[] = {
-    {u"Alurohr 60/60/4", ColumnGroup::Aluminium},
-    {u"Alurohr 70/70/4", ColumnGroup::Aluminium},
-    {u"Alurohr 80/80/4", ColumnGroup::Aluminium},
-    {u"Alurohr 100/100/4", ColumnGroup::Aluminium},
-    {u"Alurohr 100/100/4 mV3", ColumnGroup::Aluminium},
-    {u"Alurohr 100/100/4 mV5", ColumnGroup::Aluminium},
-    {u"Alust\u00FCtze 749870", ColumnGroup::Aluminium},
-    {u"isolierte St\u00FCtze", ColumnGroup::Aluminium},
-    {u"isolierte St\u00FCtze mV3", ColumnGroup::Aluminium},
-    {u"isolierte St\u00FCtze mV4", ColumnGroup::Aluminium},
-    {u"Stahlrohr 60/60/3", ColumnGroup::Steel},
-    {u"Stahlrohr 60/60/4", ColumnGroup::Steel},
-    {u"Stahlrohr 60/60/3 f\u00FCr Alust.", ColumnGroup::Steel},
-    {u"Stahlrohr 60/60/4 f\u00FCr 749870", ColumnGroup::Steel},
-    {u"Stahlrohr 60/60/5", ColumnGroup::Steel},
-    {u"Stahlrohr 60/60/4 S355", ColumnGroup::SteelS355},
-    {u"Stahlrohr 70/70/5", ColumnGroup::SteelS355},
-    {u"Stahlrohr 70/70/8", ColumnGroup::SteelS355},
-    {u"Stahlrohr 70/70/5 f\u00FCr 80erAlust.", ColumnGroup::SteelS355},
-    {u"isolierte St\u00FCtze mV4 S355", ColumnGroup::SteelS355},
-};
-
-// Per group: admissible stress (kN/cm2), the stress up to which the bar is
-// green, the gauge maximum, and whether the slenderness limit applies.
-struct GroupLimits {
-    float admissible;
-    float green;
-    double maximum;
-    bool slenderness;
-};
-
-constexpr GroupLimits limitsOf(ColumnGroup g)
-{
-    switch (g) {
-    case ColumnGroup::Aluminium: return {10, 9, 20, false};
-    case ColumnGroup::Steel: return {16, 14.4f, 20, true};
-    case ColumnGroup::SteelS355: return {24, 21.6f, 30, true};
-    case ColumnGroup::None: break;
-    }
-    return {16, 14.4f, 20, true};
-}
 
 struct InertiaRow {
     const char16_t *rafter;
@@ -128,15 +80,6 @@ QString percent(double value)
 
 } // namespace
 
-ColumnGroup columnGroup(const QString &column)
-{
-    for (const ColumnRow &row : columns) {
-        if (column == QStringView(row.text))
-            return row.group;
-    }
-    return ColumnGroup::None;
-}
-
 std::optional<int> availableInertia(const QString &rafter)
 {
     for (const InertiaRow &row : inertias) {
@@ -199,20 +142,20 @@ Utilisation utilisation(const UtilisationInput &in)
     if (in.IxTraeger != 0)
         out.Label6 = percent(static_cast<float>(in.IerfMax * 100.0f / in.IxTraeger));
 
-    // Column stress.
-    const ColumnGroup group = columnGroup(in.column);
-    const GroupLimits limits = limitsOf(group);
-    const float s = std::max(in.Stuetzenspannung1, in.Stuetzenspannung2);
-    out.Label5 = percent(static_cast<float>(s * 100.0f / limits.admissible));
+    // Column stress, by the material group of the column type and only when
+    // its check computed stresses.
     out.columnStress.maximum = 20;
-    if (group != ColumnGroup::None) {
-        const GaugeState &g = out.columnStress;
-        out.columnStress.maximum = limits.maximum;
-        out.columnStress.value = s <= g.maximum ? s : g.maximum - 0.1;
-        const bool below = in.Stuetzenspannung1 < limits.admissible && in.Stuetzenspannung2 < limits.admissible
-            && (!limits.slenderness || in.Lambda <= 239);
-        const bool green = in.Stuetzenspannung1 <= limits.green && in.Stuetzenspannung2 <= limits.green;
-        out.columnStress.color = !below ? gaugeRed : green ? gaugeGreen : gaugeYellow;
+    if (const auto reading = kova::columns::readColumnStresses(in.column, in.Stuetzenspannung1,
+                                                               in.Stuetzenspannung2)) {
+        out.Label5 = percent(reading->stress * 100.0f / static_cast<float>(reading->group.limit));
+        const kova::columns::ColumnGauge gauge = kova::columns::columnGauge(
+            *kova::columns::columnType(in.column), in.Stuetzenspannung1, in.Stuetzenspannung2, in.Lambda);
+        out.columnStress.maximum = gauge.maximum;
+        out.columnStress.value = gauge.value;
+        out.columnStress.color = kova::rafter::gaugeColor(gauge.colour);
+    } else {
+        out.columnStress.value = 0;
+        out.columnStress.computed = false;
     }
     return out;
 }

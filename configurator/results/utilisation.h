@@ -10,9 +10,6 @@
 
 namespace results {
 
-enum class ColumnGroup { None, Aluminium, Steel, SteelS355 };
-ColumnGroup columnGroup(const QString &column);
-
 // The moment of inertia available in a rafter article (cm4), the scale of its
 // gauge; std::nullopt for a text not in the table.
 std::optional<int> availableInertia(const QString &rafter);
@@ -26,6 +23,7 @@ struct GaugeState {
     double maximum = 0;
     double value = 0;
     QColor color = gaugeGreen;
+    bool computed = true; // false: an empty, uncoloured gauge with nothing to show
 };
 
 struct UtilisationInput {
@@ -50,10 +48,11 @@ struct Utilisation {
     GaugeState rafterStress;   // Gauge1
     GaugeState gutterStress;   // Gauge2
     GaugeState rafterInertia;  // Gauge3
-    GaugeState columnStress;   // Gauge4
+    GaugeState columnStress;   // Gauge4, judged as the column check judges it
     int Rinnenspannung = 0;    // whole N/mm2 as the gutter gauge shows it
     // Percentages with two decimals and " %"; empty where a section value
-    // it divides by is 0 or the support spacing is no number.
+    // it divides by is 0 or the support spacing is no number, and for a
+    // column without a computed check.
     QString Label5; // column
     QString Label6; // rafter moment of inertia
     QString Label7; // rafter stress

@@ -468,8 +468,10 @@ private slots:
         QCOMPARE(r.seitlichestuetzen.value_or(QStringLiteral("-")), distance);
     }
 
-    // A check that cannot compute reports 0 to every reader and shows no box;
-    // a short check with what it has is still a check.
+    // A check that cannot compute reports 0 to every reader, shows no box and
+    // leaves the gauge not computed: a roof without a positive depth, width
+    // or height, or a field width or height that is no number. A short check
+    // with what it has (no spacing) is still a check.
     void cannotCompute_data()
     {
         QTest::addColumn<QString>("field");
@@ -482,8 +484,14 @@ private slots:
         QTest::newRow("letters for the field width") << "Feldbreite" << "abc" << false << false;
         QTest::newRow("empty depth with side supports") << "Tiefe" << "" << true << false;
         QTest::newRow("height beyond any number") << "H1" << QString(400, u'9') << false << false;
-        QTest::newRow("empty depth without side supports") << "Tiefe" << "" << false << true;
-        QTest::newRow("empty height") << "H1" << "" << false << true;
+        QTest::newRow("empty depth") << "Tiefe" << "" << false << false;
+        QTest::newRow("zero depth") << "Tiefe" << "0" << false << false;
+        QTest::newRow("empty width") << "Breite" << "" << false << false;
+        QTest::newRow("zero width") << "Breite" << "0" << false << false;
+        QTest::newRow("empty height") << "H1" << "" << false << false;
+        QTest::newRow("zero height") << "H1" << "0" << false << false;
+        QTest::newRow("zero wall height") << "H2" << "0" << false << false;
+        QTest::newRow("empty spacing") << "Stuetzweite" << "" << false << true;
     }
     void cannotCompute()
     {
@@ -491,31 +499,36 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, sideSupports);
         QFETCH(bool, computes);
-        // A column that fails on this project, so a box would show.
+        // A column that fails on this project, so a box would show, and wind
+        // that alone would give a stress.
         ColumnCheckInput in = project(QStringLiteral("Alurohr 60/60/4"));
         in.SchneelastMittel = 50;
         in.mitseitstutzen = sideSupports;
-        if (field == QLatin1String("Feldbreite"))
-            in.Feldbreite = text;
-        else if (field == QLatin1String("Tiefe"))
-            in.Tiefe = text;
-        else
-            in.H1 = text;
+        QString *inputs[] = {&in.Feldbreite, &in.Tiefe, &in.Breite, &in.H1, &in.H2, &in.Stuetzweite};
+        const char *names[] = {"Feldbreite", "Tiefe", "Breite", "H1", "H2", "Stuetzweite"};
+        for (int i = 0; i < 6; ++i) {
+            if (field == QLatin1String(names[i]))
+                *inputs[i] = text;
+        }
         const ColumnCheckResult r = checkColumn(in);
         if (computes) {
             QCOMPARE(r.outcome, Outcome::Checked);
+            QVERIFY(r.gauge.computed);
+            QVERIFY(r.Stuetzenspannung2 > 0);
             return;
         }
         QCOMPARE(r.outcome, Outcome::CannotCompute);
         QCOMPARE(r.Stuetzenspannung1, 0.0f);
         QCOMPARE(r.Stuetzenspannung2, 0.0f);
         QCOMPARE(r.Stuetzenmoment, 0.0f);
+        QCOMPARE(r.Windkraft, 0.0f);
         QCOMPARE(int(r.Lambda), 0);
         QCOMPARE(r.Omega, 0.0f);
         QVERIFY(r.boxes.isEmpty());
         QVERIFY(!r.seitlichestuetzen);
-        // The column is still named, with an empty gauge.
+        // The column is still named, with a gauge that shows nothing.
         QCOMPARE(r.caption, QStringLiteral("Alu-Stütze 60/60/4"));
+        QVERIFY(!r.gauge.computed);
         QCOMPARE(r.gauge.value, 0.0f);
         QCOMPARE(r.gauge.maximum, 20.0);
     }

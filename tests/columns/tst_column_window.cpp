@@ -139,6 +139,36 @@ private slots:
         QCOMPARE(kova::lastUntrappedError(), QString());
     }
 
+    // With no column type in the box, the result of the column checked
+    // before belongs to no column: the dispatch leaves its stresses 0, the
+    // gauge and the caption empty; the next column is checked again.
+    void noColumnShowsNoResult()
+    {
+        ConfiguratorFixture f;
+        Aufmass_Kova_1 &w = startProject(f);
+        QVERIFY(chooseItem(w.ComboStuetze, QStringLiteral("Alurohr 60/60/4")));
+        QVERIFY(w.Gauge4->property("computed").toBool());
+        QVERIFY(w.Werte.Stuetzenspannung2 > 0);
+        w.ComboStuetze->setListIndex(-1);
+        f.dialogs->clearCalls();
+
+        w.mitseitstutzen->setValue(1); // runs the dispatch
+
+        QVERIFY(f.dialogs->messages().isEmpty());
+        QCOMPARE(w.Gauge4->property("computed").toBool(), false);
+        QCOMPARE(w.Gauge4->value(), 0.0);
+        QCOMPARE(w.Label57->text(), QString());
+        QCOMPARE(w.Werte.Stuetzenspannung1, 0.0f);
+        QCOMPARE(w.Werte.Stuetzenspannung2, 0.0f);
+        QCOMPARE(w.Werte.Stuetzenmoment, 0.0f);
+        QCOMPARE(w.Werte.Stuetzenbreite, 60.0f);
+
+        QVERIFY(chooseItem(w.ComboStuetze, QStringLiteral("Alurohr 80/80/4")));
+        QVERIFY(w.Gauge4->property("computed").toBool());
+        QCOMPARE(w.Label57->text(), QString::fromUtf8("Alu-Stütze 80/80/4"));
+        QVERIFY(w.Werte.Stuetzenspannung2 > 0);
+    }
+
     // The columns offered for the static check only show their check first,
     // then the warning.
     void staticCheckOnlyColumnsWarnAfterTheirCheck()

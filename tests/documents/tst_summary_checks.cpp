@@ -126,6 +126,9 @@ private slots:
         QCOMPARE(Traegerspannung(3000, 1.5f, modulus, steel), cell);
     }
 
+    // Row 35 judges a column by its material group in the column-type table:
+    // bold from its limit on; no stress for a column without a check or when
+    // no check computed one.
     void columnStress_data()
     {
         QTest::addColumn<QString>("column");
@@ -136,13 +139,16 @@ private slots:
         QTest::newRow("aluminium at its limit") << "Alurohr 100/100/4" << 10.0f << 3.0f << "Spannung 10,00 kN/cm2" << true;
         QTest::newRow("aluminium below it") << "Alustütze 749870" << 9.99f << 3.0f << "Spannung 9,99 kN/cm2" << false;
         QTest::newRow("second stress larger") << "Alurohr 60/60/4" << 3.0f << 10.5f << "Spannung 10,50 kN/cm2" << true;
+        QTest::newRow("insulated column is aluminium") << "isolierte Stütze" << 12.61f << 3.0f << "Spannung 12,61 kN/cm2" << true;
+        QTest::newRow("749120 column is aluminium") << "Alustütze 749120" << 3.0f << 10.0f << "Spannung 10,00 kN/cm2" << true;
         QTest::newRow("steel 16 below") << "Stahlrohr 60/60/4" << 15.99f << 0.0f << "Spannung 15,99 kN/cm2" << false;
         QTest::newRow("steel 16 at it") << "Stahlrohr 60/60/4" << 16.0f << 0.0f << "Spannung 16,00 kN/cm2" << true;
-        QTest::newRow("no column chosen: 16") << "" << 16.0f << 1.0f << "Spannung 16,00 kN/cm2" << true;
         QTest::newRow("S355 24 below") << "Stahlrohr 60/60/4 S355" << 23.99f << 0.0f << "Spannung 23,99 kN/cm2" << false;
         QTest::newRow("S355 24 at it") << "isolierte Stütze mV4 S355" << 24.0f << 0.0f << "Spannung 24,00 kN/cm2" << true;
         QTest::newRow("equal stresses print") << "Alurohr 80/80/4" << 5.0f << 5.0f << "Spannung 5,00 kN/cm2" << false;
         QTest::newRow("no check ran") << "Alurohr 80/80/4" << 0.0f << 0.0f << "" << false;
+        QTest::newRow("no column chosen") << "" << 16.0f << 1.0f << "" << false;
+        QTest::newRow("column without a check") << "Alustütze 749120 mV5" << 16.0f << 1.0f << "" << false;
     }
     void columnStress()
     {
@@ -152,26 +158,6 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, bold);
         QCOMPARE(Stuetzenspannung(column, s1, s2), (Spannungszelle{text, bold}));
-    }
-
-    void columnLimits_data()
-    {
-        QTest::addColumn<QString>("column");
-        QTest::addColumn<int>("limit");
-        for (const char *c : {"Alurohr 60/60/4", "Alurohr 70/70/4", "Alurohr 80/80/4", "Alurohr 100/100/4",
-                              "Alurohr 100/100/4 mV3", "Alurohr 100/100/4 mV5", "Alustütze 749870"})
-            QTest::newRow(c) << QString::fromUtf8(c) << 10;
-        for (const char *c : {"Stahlrohr 70/70/5", "Stahlrohr 70/70/5 für 80erAlust.", "Stahlrohr 70/70/8",
-                              "Stahlrohr 60/60/4 S355", "isolierte Stütze mV4 S355"})
-            QTest::newRow(c) << QString::fromUtf8(c) << 24;
-        for (const char *c : {"Stahlrohr 60/60/3", "isolierte Stütze", "Alustütze 749120", "Alustütze 749120 mV5", ""})
-            QTest::newRow(c) << QString::fromUtf8(c) << 16;
-    }
-    void columnLimits()
-    {
-        QFETCH(QString, column);
-        QFETCH(int, limit);
-        QCOMPARE(Stuetzengrenze(column), limit);
     }
 
     void glazingBar_data()

@@ -136,6 +136,42 @@ private slots:
         QCOMPARE(window()->Label7->text(), QStringLiteral("102,27 %"));
     }
 
+    // The column gauge judges the column by its material group, as the check
+    // did; without a computed column check it shows nothing.
+    void columnGaugeOfTheChosenColumn_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<float>("stress");
+        QTest::addColumn<QString>("colour"); // "none": not computed
+        QTest::addColumn<QString>("label");
+        QTest::newRow("insulated column, aluminium") << QString::fromUtf8("isolierte Stütze") << 12.61f << "red"
+                                                     << "126,10 %";
+        QTest::newRow("steel at the same stress") << "Stahlrohr 60/60/4" << 12.61f << "green" << "78,81 %";
+        QTest::newRow("check that could not compute") << QString::fromUtf8("isolierte Stütze") << 0.0f << "none"
+                                                      << "";
+    }
+    void columnGaugeOfTheChosenColumn()
+    {
+        QFETCH(QString, column);
+        QFETCH(float, stress);
+        QFETCH(QString, colour);
+        project(QStringLiteral("749861"), 86);
+        auto *columns = static_cast<QComboBox *>(f->window->ComboStuetze);
+        columns->setCurrentIndex(columns->findText(column));
+        f->window->Werte.Stuetzenspannung1 = stress;
+        f->window->Werte.Stuetzenspannung2 = stress / 2;
+        openGauges();
+        QCOMPARE(window()->Gauge4->property("computed").toBool(), colour != QLatin1String("none"));
+        if (colour == QLatin1String("none")) {
+            QCOMPARE(window()->Gauge4->value(), 0.0);
+            QVERIFY(!window()->Gauge4->color().isValid());
+        } else {
+            QCOMPARE(window()->Gauge4->value(), double(stress));
+            QCOMPARE(colourName(window()->Gauge4->color()), colour);
+        }
+        QTEST(window()->Label5->text(), "label");
+    }
+
     // Without section values the percentages stay empty, and the close box unloads.
     void noSectionValuesAndUnloading()
     {
