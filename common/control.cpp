@@ -122,9 +122,11 @@ void FocusTracker::moveTo(Control *target) { moveFocus(target, false); }
 
 void Control::setFocus()
 {
+    // A LostFocus handler may close the window for good, this control with it.
+    const QPointer<QWidget> self = widget();
     moveFocus(this, false);
-    if (FocusTracker::focused(widget()->window()) == this)
-        widget()->setFocus(Qt::OtherFocusReason);
+    if (self && FocusTracker::focused(self->window()) == this)
+        self->setFocus(Qt::OtherFocusReason);
 }
 
 bool Control::hasFocus() const
