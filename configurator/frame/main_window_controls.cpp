@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 #include <span>
 
+#include "common/window_centring.h"
 #include "configurator/frame/gutter_lists.h"
 #include "configurator/frame/reset_lists.h"
 #include "configurator/frame/series_menu.h"
@@ -887,7 +888,20 @@ QSize MainWindowControls::naturalWindowSize(const QMainWindow *window) const
     const_cast<QMainWindow *>(window)->ensurePolished();
     const QSize formSize = formWidget->sizeHint();
     const int menuHeight = window->menuBar() ? window->menuBar()->sizeHint().height() : 0;
-    return {formSize.width(), formSize.height() + menuHeight};
+    QSize natural(formSize.width(), formSize.height() + menuHeight);
+    // Where the screen's free area is too small in one direction the form
+    // scrolls that way, and its scroll bar takes room from the other.
+    const QRect area = kova::availableAreaFor(window);
+    if (!area.isEmpty()) {
+        const QSize room = area.size().shrunkBy(kova::frameMarginsOf(window));
+        const int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window->centralWidget());
+        const QSize needed = natural;
+        if (needed.height() > room.height())
+            natural.rwidth() += bar;
+        if (needed.width() > room.width())
+            natural.rheight() += bar;
+    }
+    return natural;
 }
 
 void MainWindowControls::setLimitMarkTwips(int xTwips)

@@ -190,7 +190,7 @@ class TestMainWindowOnTheDesktop : public QObject {
     // scrolls only in a direction where it does not.
     void checkSizeAndScrolling(Aufmass_Kova_1 &w)
     {
-        const QSize natural = w.naturalWindowSize(&w);
+        const QSize natural = w.formWidget->sizeHint() + QSize(0, w.menuBar()->height());
         const QSize room = free.size().shrunkBy(kova::frameMarginsOf(&w));
         auto *scroll = qobject_cast<QScrollArea *>(w.centralWidget());
         QVERIFY(scroll);
@@ -209,6 +209,13 @@ class TestMainWindowOnTheDesktop : public QObject {
             QVERIFY(!scroll->horizontalScrollBar()->isVisible());
             QVERIFY(!scroll->verticalScrollBar()->isVisible());
         }
+        // A scroll bar in one direction does not make the form scroll in the
+        // other where the free area has room for the bar.
+        const int bar = scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
+        if (natural.width() + bar <= room.width())
+            QVERIFY2(!scroll->horizontalScrollBar()->isVisible(), "the form scrolls sideways");
+        if (natural.height() + bar <= room.height())
+            QVERIFY2(!scroll->verticalScrollBar()->isVisible(), "the form scrolls up and down");
         // The form keeps its minimum size and scrolls where the window is smaller.
         QVERIFY(form->width() >= form->minimumSizeHint().width());
         QVERIFY(form->height() >= form->minimumSizeHint().height());
