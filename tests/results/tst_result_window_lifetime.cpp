@@ -36,7 +36,8 @@ void settle()
     QCoreApplication::processEvents();
 }
 
-void dropPlatformNotes(QtMsgType type, const QMessageLogContext &context, const QString &message);
+// The offscreen platform reports each window feature it lacks; everything else
+// reaches the test log.
 QtMessageHandler testLogHandler = nullptr;
 void dropPlatformNotes(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
