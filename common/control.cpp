@@ -15,11 +15,32 @@ struct WindowFocus {
     bool entered = false;
 };
 
-// Node-based, so that a reference stays valid while handlers add other windows.
+// One entry per window that a control of it ever had the focus in, forgotten
+// when the window is destroyed.
 std::map<const QWidget *, WindowFocus> &focusOfWindows()
 {
     static std::map<const QWidget *, WindowFocus> states;
     return states;
+}
+
+// The focus state of `window`, made on its first use; a window destroyed
+// takes its entry with it, so that windows opened and closed again and again
+// leave nothing behind.
+WindowFocus &focusOf(QWidget *window)
+{
+    auto [entry, made] = focusOfWindows().try_emplace(window);
+    if (made) {
+        QObject::connect(window, &QObject::destroyed, qApp,
+                         [window] { focusOfWindows().erase(window); });
+    }
+    return entry->second;
+}
+
+// The state of `window` while it still exists, else nullptr.
+WindowFocus *existingFocusOf(const QWidget *window)
+{
+    const auto entry = focusOfWindows().find(window);
+    return entry == focusOfWindows().end() ? nullptr : &entry->second;
 }
 
 bool installed = false;
@@ -39,17 +60,18 @@ Control *controlOf(QWidget *w)
 // Moves the logical focus of the target's window to the target. A move by the
 // user raises each handler as an event of its own; a move by the program raises
 // them as writes of the running handler.
-void moveFocus(Control *target, bool byUser)
+void moveFocus(Control *control, bool byUser)
 {
-    QWidget *targetWidget = target->widget();
+    QWidget *targetWidget = control->widget();
     QWidget *window = targetWidget->window();
-    WindowFocus &state = focusOfWindows()[window];
+    WindowFocus &state = focusOf(window);
     if (state.current == targetWidget)
         return; // already there, or on its way there
     const QPointer<QWidget> old = state.current;
     const bool oldEntered = state.entered;
     state.current = targetWidget;
     state.entered = false;
+    const QPointer<QWidget> target = targetWidget;
 
     const auto raise = [byUser](const Handler &handler) {
         if (byUser)
@@ -61,11 +83,12 @@ void moveFocus(Control *target, bool byUser)
         if (auto *c = dynamic_cast<Control *>(old.data()))
             raise(c->onLostFocus);
     }
-    // The LostFocus handler may have moved the focus elsewhere; then the target
-    // never had it and gets no GotFocus.
-    if (state.current == targetWidget && !state.entered) {
-        state.entered = true;
-        raise(target->onGotFocus);
+    // The LostFocus handler may have moved the focus elsewhere (then the target
+    // never had it and gets no GotFocus) or closed the window for good.
+    WindowFocus *now = target ? existingFocusOf(window) : nullptr;
+    if (now && now->current == targetWidget && !now->entered) {
+        now->entered = true;
+        raise(control->onGotFocus);
     }
 }
 } // namespace
@@ -87,19 +110,23 @@ void FocusTracker::install()
 
 Control *FocusTracker::focused(QWidget *window)
 {
-    const auto it = focusOfWindows().find(window);
-    if (it == focusOfWindows().end() || !it->second.current)
+    const WindowFocus *state = existingFocusOf(window);
+    if (!state || !state->current)
         return nullptr;
-    return dynamic_cast<Control *>(it->second.current.data());
+    return dynamic_cast<Control *>(state->current.data());
 }
+
+std::size_t FocusTracker::rememberedWindows() { return focusOfWindows().size(); }
 
 void FocusTracker::moveTo(Control *target) { moveFocus(target, false); }
 
 void Control::setFocus()
 {
+    // A LostFocus handler may close the window for good, this control with it.
+    const QPointer<QWidget> self = widget();
     moveFocus(this, false);
-    if (FocusTracker::focused(widget()->window()) == this)
-        widget()->setFocus(Qt::OtherFocusReason);
+    if (self && FocusTracker::focused(self->window()) == this)
+        self->setFocus(Qt::OtherFocusReason);
 }
 
 bool Control::hasFocus() const

@@ -1,6 +1,7 @@
 #pragma once
 // The base of every control of the control layer: the focus and mouse events
 // that all controls share, and the logical focus of a window.
+#include <cstddef>
 #include <functional>
 #include <QPointF>
 #include <QPointer>
@@ -43,6 +44,9 @@ public:
     static Control *focused(QWidget *window);
     // A focus move by the program, as Control::setFocus without moving Qt's focus.
     static void moveTo(Control *target);
+    // How many windows the tracker holds a logical focus for: each window
+    // that a control had the focus in, for as long as the window exists.
+    static std::size_t rememberedWindows();
 };
 
 // Calls onMouseMove / onDblClick of a control from its widget's events; the

@@ -108,7 +108,7 @@ bool TooltipBox::eventFilter(QObject *watched, QEvent *event)
         if (!watched->isWidgetType())
             break;
         auto *receiver = static_cast<QWidget *>(watched);
-        if (receiver->window() != m_window)
+        if (receiver != m_window && !m_window->isAncestorOf(receiver))
             break;
         // A move that Qt passes on from a child to its parents passes here once
         // per widget; each one finds the same widget under the pointer.
@@ -120,7 +120,7 @@ bool TooltipBox::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Hide:
     case QEvent::WindowStateChange:
         // A hidden or minimised window shows no tooltip and keeps no timer running.
-        if (watched == m_window && (event->type() == QEvent::Hide || m_window->isMinimized()))
+        if (watched == m_window->window() && (event->type() == QEvent::Hide || m_window->window()->isMinimized()))
             dispatchUserEvent([this] { hide(); });
         break;
     default:

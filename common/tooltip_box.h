@@ -29,7 +29,8 @@ public:
         QRect initialGeometry; // place and size (window pixels) until the first request
     };
 
-    // Creates the box and the timer as children of `window`.
+    // Creates the box and the timer as children of `window`: a window, or the
+    // page inside a window that holds its controls.
     TooltipBox(QWidget *window, const Settings &settings);
 
     TextBox *box() const { return m_box; }

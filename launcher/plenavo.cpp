@@ -5,6 +5,9 @@
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
+#include <QScrollArea>
+#include <QStyle>
+#include <QVBoxLayout>
 #include <algorithm>
 
 #include "common/data_folder.h"
@@ -32,11 +35,22 @@ Plenavo::Plenavo(const QString &folder, double twipsPerPixel, QWidget *parent)
 {
     setObjectName(QStringLiteral("Plenavo"));
     setWindowTitle(caption);
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("startPageScrollArea"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setFocusPolicy(Qt::NoFocus);
+    m_page = new StartPage(m_scroll);
+    m_page->setObjectName(QStringLiteral("startPage"));
+    m_page->setAutoFillBackground(true);
+    m_scroll->setWidget(m_page);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_scroll);
 
     const auto entries = programButtons();
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const ProgramEntry &entry = entries[i];
-        auto *button = new ProgramButton(QString::fromUtf16(entry.name), this);
+        auto *button = new ProgramButton(QString::fromUtf16(entry.name), m_page);
         button->setGeometry(px(entry.left), px(buttonTop), px(buttonWidth), px(buttonHeight));
         button->setVisible(entry.visible);
         const int index = static_cast<int>(i);
@@ -51,7 +65,7 @@ Plenavo::Plenavo(const QString &folder, double twipsPerPixel, QWidget *parent)
     setWindowIcon(QIcon(QPixmap::fromImage(leanToRoofPicture().toImage())));
 
     m_tooltip = new kova::TooltipBox(
-        this, {tooltipDelayMs, tooltipColour,
+        m_page, {tooltipDelayMs, tooltipColour,
                QRect(px(tooltipLeft), px(tooltipTop), px(tooltipWidth), px(tooltipHeight))});
 
     kova::setTabOrder({m_buttons[0], m_buttons[1], m_buttons[2], m_buttons[3], m_buttons[4], m_buttons[5],
@@ -83,8 +97,13 @@ void Plenavo::Form_Load()
     // The window keeps its margin below the buttons, so that grown buttons are
     // not cut off at its lower edge.
     const int bottomMargin = clientHeight - (buttonTop + buttonHeight);
-    setFixedSize(px(clientWidth), px(std::max(clientHeight, lowestBottom + bottomMargin)));
-    kova::centreOnScreen(this);
+    m_page->setFixedSize(px(clientWidth), px(std::max(clientHeight, lowestBottom + bottomMargin)));
+    // The window shows the whole page where the screen's free area allows it,
+    // frame included, and is centred there; it never grows beyond the page
+    // with its scroll bars.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scroll);
+    setMaximumSize(m_page->size() + QSize(bar, bar));
+    kova::fitAndCentreOnScreen(this, [this] { return naturalSize(); });
 
     const QString name = largeFonts() ? QStringLiteral("wg6.bmp") : QStringLiteral("Wg7.bmp");
     const QString file = kova::findPictureFile(m_folder, name);
@@ -93,18 +112,35 @@ void Plenavo::Form_Load()
         return;
     }
     try {
-        m_background = kova::loadPicture(file);
+        m_page->background = kova::loadPicture(file);
     } catch (const kova::RuntimeError &e) {
         qWarning().noquote() << e.what();
     }
 }
 
-void Plenavo::paintEvent(QPaintEvent *)
+QSize Plenavo::naturalSize() const
 {
-    if (m_background.isNull())
+    const QSize page = m_page->size();
+    const QRect area = kova::availableAreaFor(this);
+    if (area.isEmpty())
+        return page;
+    const QSize room = area.size().shrunkBy(kova::frameMarginsOf(this));
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scroll);
+    QSize size = page;
+    // A scroll bar in one direction takes room from the other.
+    if (page.height() > room.height())
+        size.rwidth() += bar;
+    if (page.width() > room.width())
+        size.rheight() += bar;
+    return size;
+}
+
+void StartPage::paintEvent(QPaintEvent *)
+{
+    if (background.isNull())
         return;
     QPainter painter(this);
-    m_background.draw(painter, QRectF(QPointF(0, 0), m_background.naturalSize()));
+    background.draw(painter, QRectF(QPointF(0, 0), background.naturalSize()));
 }
 
 void Plenavo::Picture_Click(int index)

@@ -9,9 +9,23 @@
 #include "common/picture.h"
 
 class ProgramButton;
+class QScrollArea;
 namespace kova {
 class TooltipBox;
 }
+
+// The stored client area of the start window: the background picture and the
+// buttons at their places. It scrolls inside the window only where the
+// screen's free area is smaller than it.
+class StartPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit StartPage(QWidget *parent) : QWidget(parent) {}
+    kova::Picture background;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
 
 class Plenavo : public QWidget {
     Q_OBJECT
@@ -24,7 +38,6 @@ public:
     qint16 umschaltmerker() const { return Umschaltmerker; }
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -35,11 +48,15 @@ private:
 
     int px(double twips) const;
     bool largeFonts() const;
+    // The client size that shows the whole page, or the largest that the free
+    // area leaves with the frame, with room for a scroll bar where it scrolls.
+    QSize naturalSize() const;
 
     QString m_folder;
     double m_twipsPerPixel;
     std::array<ProgramButton *, 7> m_buttons{};
     kova::TooltipBox *m_tooltip = nullptr;
-    kova::Picture m_background;
+    QScrollArea *m_scroll = nullptr;
+    StartPage *m_page = nullptr;
     qint16 Umschaltmerker = 0;
 };

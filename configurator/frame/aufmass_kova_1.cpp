@@ -11,6 +11,9 @@
 #include "configurator/frame/infoabout.h"
 #include "configurator/frame/named_controls.h"
 #include "configurator/frame/series_menu.h"
+#include "configurator/results/biegung.h"
+#include "configurator/results/grafik.h"
+#include "configurator/results/wa_pruefung.h"
 
 namespace {
 
@@ -53,9 +56,15 @@ Aufmass_Kova_1::Aufmass_Kova_1(const QString &programFolder, QWidget *parent)
     Form_Load();
 }
 
+// The windows that the main window opens are top-level windows of their own,
+// without a parent; the main window owns them and deletes those still loaded.
 Aufmass_Kova_1::~Aufmass_Kova_1()
 {
     delete m_about;
+    delete biegungWindow;
+    delete grafikWindow;
+    delete waPruefungWindow;
+    delete Ansicht3DFenster;
 }
 
 QString Aufmass_Kova_1::meldung(int k) const { return Meldungen.value(k); }
@@ -91,6 +100,9 @@ void Aufmass_Kova_1::Form_Load()
     // The window opens at its layout's natural size, within the screen's free
     // area with its frame, centred there.
     kova::fitAndCentreOnScreen(this, [this] { return naturalWindowSize(this); });
+    // Rows that appear later (gutter options, the stored-record panel) make
+    // the window grow with the form, as far as the screen allows.
+    kova::growWithContent(this, formWidget, [this] { return naturalWindowSize(this); });
     Basispfad = kova::dataFolderOf(m_programFolder).value_or(QString());
     Datenbankdatei = dataPath(QStringLiteral("1Kunden.db"));
     Dialogordner = Basispfad;

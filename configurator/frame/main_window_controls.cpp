@@ -12,13 +12,23 @@
 #include <QPixmap>
 #include <QMainWindow>
 #include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
+#include <algorithm>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <span>
 
+#include "common/window_centring.h"
 #include "configurator/frame/gutter_lists.h"
+#include "configurator/frame/reset_lists.h"
 #include "configurator/frame/series_menu.h"
+#include "configurator/geometry_loads/snow_zones.h"
+#include "configurator/rafter_statics/rafter_sections.h"
 
 namespace {
 
@@ -356,6 +366,64 @@ private:
     QFrame *m_mark;
 };
 
+// --- widths for the texts the controls show ----------------------------------
+
+// The width a list needs to show `text` whole as its chosen item.
+int listWidthFor(const QComboBox *list, const QString &text)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.editable = list->isEditable();
+    option.currentText = text;
+    const QSize contents(list->fontMetrics().horizontalAdvance(text), list->fontMetrics().height());
+    return list->style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, list).width();
+}
+
+// Makes the list wide enough for each of `items` as its chosen item; its
+// pop-up opens at least that wide.
+void widenForItems(kova::ListBox *list, const QStringList &items)
+{
+    list->ensurePolished();
+    int width = 0;
+    for (const QString &item : items)
+        width = std::max(width, listWidthFor(list, item));
+    list->setMinimumWidth(width);
+    list->view()->setMinimumWidth(width);
+}
+
+// The width a text box needs to show `text` whole.
+int lineEditWidthFor(const QLineEdit *box, const QString &text)
+{
+    box->ensurePolished();
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
+    const QMargins margins = box->textMargins();
+    const QSize contents(box->fontMetrics().horizontalAdvance(text) + margins.left() + margins.right() + 4,
+                         box->fontMetrics().height());
+    return box->style()->sizeFromContents(QStyle::CT_LineEdit, &option, contents, box).width();
+}
+
+// Every article of the rafter list.
+QStringList rafterArticles()
+{
+    QStringList articles;
+    for (const kova::rafter::RafterSection &row : kova::rafter::rafterCatalogue())
+        articles << row.article.toString();
+    return articles;
+}
+
+// The snow or wind zones of the German and of the Polish edition.
+QStringList zoneItems(QStringList kova::geo::ZoneLists::*list)
+{
+    QStringList items;
+    for (const auto &lists : {kova::geo::zoneListRefill(true, false), kova::geo::zoneListRefill(false, true)}) {
+        if (lists)
+            items += (*lists).*list;
+    }
+    return items;
+}
+
 // --- layout helpers ----------------------------------------------------------
 
 // A form column: captions on the left, fields on the right.
@@ -552,16 +620,15 @@ void MainWindowControls::buildControls(QMainWindow *window)
     Image1->setMinimumSize(240, 200);
     Image1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     Command2->setFixedWidth(28);
-    // The lists are narrower than their longest texts (rafter articles, column
-    // types, snow and wind zones); their pop-ups open wide enough for them.
-    for (auto [list, longest] : {std::pair<kova::ListBox *, int>{Combo7, 22},
-                                 {ComboStuetze, 30},
-                                 {Combo3, 21},
-                                 {Combo8, 25}}) {
-        list->setMinimumContentsLength(12);
-        list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        list->view()->setMinimumWidth(list->fontMetrics().horizontalAdvance(QLatin1Char('x')) * longest + 24);
-    }
+    // The lists that the program fills later are as wide as the widest item
+    // they can be given (rafter articles, column types of both editions, snow
+    // and wind zones of both countries), so that a chosen item shows whole.
+    widenForItems(Combo7, rafterArticles());
+    widenForItems(ComboStuetze, stuetzenliste(true) + stuetzenliste(false));
+    widenForItems(Combo3, zoneItems(&kova::geo::ZoneLists::Combo3) + kova::geo::initialSnowZones());
+    widenForItems(Combo8, zoneItems(&kova::geo::ZoneLists::Combo8));
+    // The date of the program start ("dd.mm.yy") shows whole.
+    Datum->setMinimumWidth(lineEditWidthFor(Datum, QStringLiteral("00.00.00")));
     Command2->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding); // tall and narrow beside the gauges
     Label60->setWordWrap(true);
     for (kova::TextBox *box : {Breite, Tiefe, Tiefegesamt, H2, H1, Anzahlfelder, Feldbreite, Feldteilung1, Feldteilung2,
@@ -821,7 +888,20 @@ QSize MainWindowControls::naturalWindowSize(const QMainWindow *window) const
     const_cast<QMainWindow *>(window)->ensurePolished();
     const QSize formSize = formWidget->sizeHint();
     const int menuHeight = window->menuBar() ? window->menuBar()->sizeHint().height() : 0;
-    return {formSize.width(), formSize.height() + menuHeight};
+    QSize natural(formSize.width(), formSize.height() + menuHeight);
+    // Where the screen's free area is too small in one direction the form
+    // scrolls that way, and its scroll bar takes room from the other.
+    const QRect area = kova::availableAreaFor(window);
+    if (!area.isEmpty()) {
+        const QSize room = area.size().shrunkBy(kova::frameMarginsOf(window));
+        const int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window->centralWidget());
+        const QSize needed = natural;
+        if (needed.height() > room.height())
+            natural.rwidth() += bar;
+        if (needed.width() > room.width())
+            natural.rheight() += bar;
+    }
+    return natural;
 }
 
 void MainWindowControls::setLimitMarkTwips(int xTwips)

@@ -31,7 +31,8 @@ struct MainWindowControls {
     void buildControls(QMainWindow *window);
 
     // The client size at which the window shows its whole layout at ease:
-    // the form's natural size and the menu bar.
+    // the form's natural size and the menu bar, with room for a scroll bar
+    // where the screen's free area is too small for the form.
     QSize naturalWindowSize(const QMainWindow *window) const;
 
     // The form inside the window's scroll area that holds every control.

@@ -43,9 +43,16 @@ QPoint tooltipOffset(const Aufmass_Kova_1 &w, QWidget *control, int width, const
     const int boxWidth = w.tooltip->placement(control, QPoint(), width, text).width();
     const QPoint before(-boxWidth - 4, beside.y());
     const QPoint above(0, -w.TxtToolTip->height() - 2);
-    for (const QPoint offset : {below, beside, before, above}) {
-        if (!coversAnotherRow(w, w.tooltip->placement(control, offset, width, text), control))
-            return offset;
+    // A box kept inside a narrow window can be pushed back over its own
+    // control, where the pointer that asked for it then rests on the box:
+    // a place beside the control comes first, where there is one.
+    const QRect own = windowRectOf(control, &w);
+    for (const bool clearOfControl : {true, false}) {
+        for (const QPoint offset : {below, beside, before, above}) {
+            const QRect box = w.tooltip->placement(control, offset, width, text);
+            if (!coversAnotherRow(w, box, control) && !(clearOfControl && box.intersects(own)))
+                return offset;
+        }
     }
     return beside;
 }

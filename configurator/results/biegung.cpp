@@ -3,8 +3,11 @@
 #include <QCloseEvent>
 #include <QDate>
 #include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QIcon>
 #include <QStyle>
+#include <algorithm>
 
 #include "common/numbers.h"
 #include "common/print_page.h"
@@ -14,64 +17,82 @@
 
 namespace {
 
-constexpr int rowHeight = 17;
+// The value column shows at least this many pixels, as wide as a value of
+// five digits with its unit, so that new values do not make the window jump.
+constexpr int storedValueWidth = 81;
+const QString widestValue = QStringLiteral("-00000,0 mm");
 
 } // namespace
 
+// The window as stored, top to bottom: the rafter rows, a line, the side-beam
+// rows, a line, the gutter rows, then "Drucken" and "Beenden" side by side.
+// Captions on the left, values on the right; the window takes the size its
+// captions need in this platform's fonts.
 Biegung::Biegung(Aufmass_Kova_1 &main) : QWidget(nullptr, Qt::Window), m_main(main)
 {
     setObjectName(QStringLiteral("Biegung"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Biegung                      Tervalind GmbH"));
     setWindowIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    setFixedSize(357, 364);
 
-    auto label = [this](const QString &name, const QString &caption, int left, int top, int width) {
-        auto *l = new kova::Label(name, caption, this);
-        l->setGeometry(left, top, width, rowHeight);
-        return l;
+    auto *grid = new QGridLayout(this);
+    grid->setSizeConstraint(QLayout::SetFixedSize); // as large as the texts need, never resized by hand
+    grid->setContentsMargins(16, 8, 20, 8);
+    grid->setHorizontalSpacing(15);
+    grid->setVerticalSpacing(7);
+    const int valueWidth = std::max(storedValueWidth, fontMetrics().horizontalAdvance(widestValue) + 4);
+    int next = 0; // the next row of the grid
+    auto heading = [this, grid, &next](const QString &name, const QString &caption) {
+        grid->addWidget(new kova::Label(name, caption, this), next++, 0);
     };
-    const QString without = QStringLiteral("vorhandene Durchbiegung ohne Schneelast");
-    const QString with = QStringLiteral("vorhandene Durchbiegung mit Schneelast");
-    label(QStringLiteral("Label4"), QStringLiteral("Tr\u00E4ger"), 16, 8, 41);
-    label(QStringLiteral("Label15"), QStringLiteral("Last pro Mittelträger ohne Schnee"), 16, 32, 217);
-    Label16 = label(QStringLiteral("Label16"), {}, 248, 32, 81);
-    label(QStringLiteral("Label18"), QStringLiteral("Last pro Mittelträger mit Schnee"), 16, 56, 217);
-    Label17 = label(QStringLiteral("Label17"), {}, 248, 56, 81);
-    label(QStringLiteral("Label1"), without, 16, 80, 217);
-    Label5 = label(QStringLiteral("Label5"), {}, 248, 80, 81);
-    label(QStringLiteral("Label2"), with, 16, 104, 217);
-    Label6 = label(QStringLiteral("Label6"), {}, 248, 104, 81);
-    label(QStringLiteral("Label3"), QStringLiteral("mindest zulässige Durchbiegung"), 16, 128, 217);
-    Label7 = label(QStringLiteral("Label7"), {}, 248, 128, 81);
-    auto line = [this](const QString &name, int y) {
+    auto row = [this, grid, valueWidth, &next](const QString &name, const QString &caption, const QString &valueName) {
+        const int r = next++;
+        grid->addWidget(new kova::Label(name, caption, this), r, 0);
+        auto *value = new kova::Label(valueName, QString(), this);
+        value->setMinimumWidth(valueWidth);
+        grid->addWidget(value, r, 1);
+        return value;
+    };
+    auto line = [this, grid, &next](const QString &name) {
         auto *l = new QFrame(this);
         l->setObjectName(name);
         l->setFrameShape(QFrame::HLine);
-        l->setGeometry(16, y - 1, 321, 3);
+        l->setFrameShadow(QFrame::Sunken);
+        grid->addWidget(l, next++, 0, 1, 2);
     };
-    line(QStringLiteral("Line2"), 152);
-    label(QStringLiteral("Label19"), QStringLiteral("Seitentr\u00E4ger"), 16, 160, 65);
-    label(QStringLiteral("Label23"), without, 16, 176, 217);
-    Label22 = label(QStringLiteral("Label22"), {}, 248, 176, 81);
-    label(QStringLiteral("Label20"), with, 16, 200, 217);
-    Label21 = label(QStringLiteral("Label21"), {}, 248, 200, 81);
-    line(QStringLiteral("Line1"), 224);
-    label(QStringLiteral("Label8"), QStringLiteral("Rinne"), 16, 232, 41);
-    label(QStringLiteral("Label9"), without, 16, 256, 217);
-    Label12 = label(QStringLiteral("Label12"), {}, 248, 256, 81);
-    label(QStringLiteral("Label10"), with, 16, 280, 217);
-    Label13 = label(QStringLiteral("Label13"), {}, 248, 280, 81);
-    label(QStringLiteral("Label11"), QStringLiteral("maximal zulässige Durchbiegung"), 16, 304, 217);
-    Label14 = label(QStringLiteral("Label14"), {}, 248, 304, 81);
+    const QString without = QStringLiteral("vorhandene Durchbiegung ohne Schneelast");
+    const QString with = QStringLiteral("vorhandene Durchbiegung mit Schneelast");
+    heading(QStringLiteral("Label4"), QStringLiteral("Tr\u00E4ger"));
+    Label16 = row(QStringLiteral("Label15"), QStringLiteral("Last pro Mitteltr\u00E4ger ohne Schnee"), QStringLiteral("Label16"));
+    Label17 = row(QStringLiteral("Label18"), QStringLiteral("Last pro Mitteltr\u00E4ger mit Schnee"), QStringLiteral("Label17"));
+    Label5 = row(QStringLiteral("Label1"), without, QStringLiteral("Label5"));
+    Label6 = row(QStringLiteral("Label2"), with, QStringLiteral("Label6"));
+    Label7 = row(QStringLiteral("Label3"), QStringLiteral("mindest zul\u00E4ssige Durchbiegung"), QStringLiteral("Label7"));
+    line(QStringLiteral("Line2"));
+    heading(QStringLiteral("Label19"), QStringLiteral("Seitentr\u00E4ger"));
+    Label22 = row(QStringLiteral("Label23"), without, QStringLiteral("Label22"));
+    Label21 = row(QStringLiteral("Label20"), with, QStringLiteral("Label21"));
+    line(QStringLiteral("Line1"));
+    heading(QStringLiteral("Label8"), QStringLiteral("Rinne"));
+    Label12 = row(QStringLiteral("Label9"), without, QStringLiteral("Label12"));
+    Label13 = row(QStringLiteral("Label10"), with, QStringLiteral("Label13"));
+    Label14 = row(QStringLiteral("Label11"), QStringLiteral("maximal zul\u00E4ssige Durchbiegung"), QStringLiteral("Label14"));
 
     Command2 = new kova::CommandButton(QStringLiteral("Command2"), QStringLiteral("Drucken"), this);
-    Command2->setGeometry(80, 336, 81, 25);
     Command1 = new kova::CommandButton(QStringLiteral("Command1"), QStringLiteral("Beenden"), this);
-    Command1->setGeometry(232, 336, 81, 25);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    for (kova::CommandButton *button : {Command2, Command1}) {
+        button->setMinimumWidth(std::max(storedValueWidth, button->sizeHint().width()));
+        buttons->addWidget(button);
+        buttons->addStretch(1);
+    }
+    grid->addLayout(buttons, next, 0, 1, 2);
+    grid->setRowMinimumHeight(next, Command1->sizeHint().height() + 8); // a little room above the buttons
     Command1->onClick = [this] { Command1_Click(); };
     Command2->onClick = [this] { Command2_Click(); };
 
+    grid->activate();
     kova::centreOnScreen(this);
 }
 

@@ -1,6 +1,8 @@
 #include "configurator/results/grafik.h"
 
 #include <QCloseEvent>
+#include <QGridLayout>
+#include <algorithm>
 
 #include "common/window_centring.h"
 #include "configurator/frame/main_window_controls.h"
@@ -8,23 +10,31 @@
 
 namespace {
 
-// A rectangle stored in twips, in pixels.
-QRect twips(int left, int top, int width, int height)
-{
-    return {left / twipsPerPixel, top / twipsPerPixel, width / twipsPerPixel, height / twipsPerPixel};
-}
+// Widths as stored, in pixels: the gauges and the narrowest value label.
+constexpr int storedGaugeWidth = 5505 / twipsPerPixel;
+constexpr int storedGaugeHeight = 375 / twipsPerPixel;
+constexpr int storedValueWidth = 1335 / twipsPerPixel;
+// A percentage as wide as the labels show them without growing the window.
+const QString widestValue = QStringLiteral("000,00 %");
 
 } // namespace
 
+// Four rows as stored, top to bottom: each a heading above its gauge, the
+// percentage to the right of the gauge. The window takes the size its texts
+// need in this platform's fonts.
 Grafik::Grafik() : QWidget(nullptr, Qt::Window)
 {
     setObjectName(QStringLiteral("Grafik"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Grafische Auswertung"));
-    setFixedSize(8370 / twipsPerPixel, 4440 / twipsPerPixel);
 
     QFont valueFont(QStringLiteral("Arial"), 12);
     valueFont.setBold(true);
+    auto *grid = new QGridLayout(this);
+    grid->setSizeConstraint(QLayout::SetFixedSize); // as large as the texts need
+    grid->setContentsMargins(48, 16, 29, 32);
+    grid->setHorizontalSpacing(17);
+    grid->setVerticalSpacing(0);
     struct Row {
         const char16_t *heading;
         const char16_t *headingText;
@@ -33,32 +43,35 @@ Grafik::Grafik() : QWidget(nullptr, Qt::Window)
         double maximum;
         kova::Label *Grafik::*value;
         const char16_t *valueName;
-        int top;
-        int valueWidth;
     };
     const Row rows[] = {
-        {u"Label1", u"St\u00FCtzenauslastung", &Grafik::Gauge4, u"Gauge4", 20, &Grafik::Label5, u"Label5", 240, 1335},
+        {u"Label1", u"St\u00FCtzenauslastung", &Grafik::Gauge4, u"Gauge4", 20, &Grafik::Label5, u"Label5"},
         {u"Label2", u"Tr\u00E4ger Fl\u00E4chentr\u00E4gheitsmoment Auslastung", &Grafik::Gauge3, u"Gauge3", 150,
-         &Grafik::Label6, u"Label6", 1200, 1335},
-        {u"Label3", u"Tr\u00E4ger Spannung Auslastung", &Grafik::Gauge1, u"Gauge1", 150, &Grafik::Label7, u"Label7",
-         2160, 1455},
-        {u"Label4", u"Rinne Spannung Auslastung", &Grafik::Gauge2, u"Gauge2", 150, &Grafik::Label8, u"Label8", 3120,
-         1455},
+         &Grafik::Label6, u"Label6"},
+        {u"Label3", u"Tr\u00E4ger Spannung Auslastung", &Grafik::Gauge1, u"Gauge1", 150, &Grafik::Label7, u"Label7"},
+        {u"Label4", u"Rinne Spannung Auslastung", &Grafik::Gauge2, u"Gauge2", 150, &Grafik::Label8, u"Label8"},
     };
+    int next = 0;
     for (const Row &row : rows) {
+        if (next > 0)
+            grid->setRowMinimumHeight(next++, 16); // the room between two rows
         auto *heading = new kova::Label(QString::fromUtf16(row.heading), QString::fromUtf16(row.headingText), this);
-        heading->setGeometry(twips(720, row.top, 5505, 240));
+        grid->addWidget(heading, next++, 0);
         auto *gauge = new kova::Gauge(QString::fromUtf16(row.gaugeName), this);
-        gauge->setGeometry(twips(720, row.top + 240, 5505, 375));
+        gauge->setMinimumSize(storedGaugeWidth, storedGaugeHeight);
         gauge->setMaximum(row.maximum);
         gauge->setValue(0);
         gauge->setColor(results::gaugeGreen);
         this->*row.gauge = gauge;
         auto *value = new kova::Label(QString::fromUtf16(row.valueName), QString(), this);
-        value->setGeometry(twips(6480, row.top + 240, row.valueWidth, 375));
         value->setFont(valueFont);
+        value->setMinimumWidth(std::max(storedValueWidth, value->fontMetrics().horizontalAdvance(widestValue) + 4));
+        value->setMinimumHeight(storedGaugeHeight);
         this->*row.value = value;
+        grid->addWidget(gauge, next, 0);
+        grid->addWidget(value, next++, 1);
     }
+    grid->activate();
     kova::centreOnScreen(this);
 }
 

@@ -1,6 +1,8 @@
 #include "configurator/results/wa_pruefung.h"
 
 #include <QCloseEvent>
+#include <QVBoxLayout>
+#include <algorithm>
 
 #include "common/numbers.h"
 #include "common/window_centring.h"
@@ -9,51 +11,70 @@
 
 namespace {
 
-QRect twips(int left, int top, int width, int height)
-{
-    return {left / twipsPerPixel, top / twipsPerPixel, width / twipsPerPixel, height / twipsPerPixel};
-}
+// The prompt stood in two lines 4095 twips wide.
+constexpr int storedPromptWidth = 4095 / twipsPerPixel;
 
 } // namespace
 
+// The window as stored, top to bottom: the two-line prompt, the seven wall
+// materials, then "Prüfung" below the last of them. The window takes the size
+// its texts need in this platform's fonts.
 WA_Pruefung::WA_Pruefung(Aufmass_Kova_1 &main) : QWidget(nullptr, Qt::Window), m_main(main)
 {
     setObjectName(QStringLiteral("WA_Pr\u00FCfung"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Wandschienenbefestigung"));
-    setFixedSize(5415 / twipsPerPixel, 4680 / twipsPerPixel);
+
+    auto *column = new QVBoxLayout(this);
+    column->setSizeConstraint(QLayout::SetFixedSize); // as large as the texts need
+    column->setContentsMargins(24, 16, 24, 16);
+    column->setSpacing(7);
 
     auto *label = new kova::Label(QStringLiteral("Label1"),
-                                  QStringLiteral("Wählen Sie das Material zur Wandschienenbefestigung"), this);
-    label->setGeometry(twips(840, 240, 4095, 375));
+                                  QStringLiteral("W\u00E4hlen Sie das Material zur Wandschienenbefestigung"), this);
     label->setWordWrap(true);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    column->addWidget(label, 0, Qt::AlignHCenter);
+    column->addSpacing(8);
+
     struct Row {
         kova::OptionButton *WA_Pruefung::*member;
         const char16_t *name;
         const char16_t *caption;
-        int top, width, height;
     };
     const Row rows[] = {
-        {&WA_Pruefung::Option1, u"Option1", u"Beton", 720, 1215, 375},
-        {&WA_Pruefung::Option2, u"Option2", u"Hochlochziegel", 1200, 1575, 375},
-        {&WA_Pruefung::Option3, u"Option3", u"Kalksandstein", 1680, 1335, 375},
-        {&WA_Pruefung::Option4, u"Option4", u"Porenbeton PP2 (heutiger Standard)", 2160, 3015, 375},
-        {&WA_Pruefung::Option5, u"Option5", u"Porenbeton PP4", 2640, 1575, 375},
-        {&WA_Pruefung::Option6, u"Option6", u"Porenbeton PP6", 3120, 1575, 375},
-        {&WA_Pruefung::Option7, u"Option7", u"Stahl mit M12-10.9", 3600, 1695, 495},
+        {&WA_Pruefung::Option1, u"Option1", u"Beton"},
+        {&WA_Pruefung::Option2, u"Option2", u"Hochlochziegel"},
+        {&WA_Pruefung::Option3, u"Option3", u"Kalksandstein"},
+        {&WA_Pruefung::Option4, u"Option4", u"Porenbeton PP2 (heutiger Standard)"},
+        {&WA_Pruefung::Option5, u"Option5", u"Porenbeton PP4"},
+        {&WA_Pruefung::Option6, u"Option6", u"Porenbeton PP6"},
+        {&WA_Pruefung::Option7, u"Option7", u"Stahl mit M12-10.9"},
     };
+    int optionsWidth = 0;
     for (const Row &row : rows) {
         auto *option = new kova::OptionButton(QString::fromUtf16(row.name), QString::fromUtf16(row.caption), this);
-        // Captions are measured for the stored font; leave room for ours.
-        option->setGeometry(twips(360, row.top, std::max(row.width, 3015), row.height));
+        column->addWidget(option, 0, Qt::AlignLeft);
+        optionsWidth = std::max(optionsWidth, option->sizeHint().width());
         this->*row.member = option;
     }
     new kova::OptionGroup(this, {Option1, Option2, Option3, Option4, Option5, Option6, Option7});
     Option1->setValue(true);
+
+    column->addSpacing(12);
     Command1 = new kova::CommandButton(QStringLiteral("Command1"), QStringLiteral("Pr\u00FCfung"), this);
-    Command1->setGeometry(twips(2040, 3840, 1215, 495));
+    Command1->setMinimumWidth(std::max(1215 / twipsPerPixel, Command1->sizeHint().width()));
+    column->addWidget(Command1, 0, Qt::AlignHCenter);
     Command1->onClick = [this] { Command1_Click(); };
+
+    // The prompt takes two lines across the options, its height for that width.
+    const int promptWidth = std::max(storedPromptWidth, optionsWidth);
+    label->ensurePolished();
+    label->setFixedWidth(promptWidth);
+    label->setFixedHeight(label->heightForWidth(promptWidth));
+
     kova::setTabOrder({Option1, Option2, Option3, Option4, Command1, Option5, Option6, Option7});
+    column->activate();
     kova::centreOnScreen(this);
 }
 

@@ -204,6 +204,8 @@ private slots:
 
     // First, before any program focus move: the user's focus moves alone raise the events.
     void focusEventsWithoutProgramFocusMoves();
+    void destroyedWindowsLeaveNoFocusState_data();
+    void destroyedWindowsLeaveNoFocusState();
 
     void programWriteRaisesHandlerNested_data();
     void programWriteRaisesHandlerNested();
@@ -281,6 +283,48 @@ void TstControlLayer::focusEventsWithoutProgramFocusMoves()
     QTest::keyClick(kunde, Qt::Key_Tab);
     QCOMPARE(log.entries, (QStringList{"Kunde got", "Kunde lost", "Straße got"}));
     QVERIFY(strasse->hasFocus());
+}
+
+// The logical focus of a window lives as long as the window: windows opened
+// and closed again and again (result windows) leave nothing behind, also when
+// a focus handler closes its own window.
+void TstControlLayer::destroyedWindowsLeaveNoFocusState_data()
+{
+    QTest::addColumn<bool>("closedByLostFocus");
+    QTest::newRow("closed by the program") << false;
+    QTest::newRow("closed by a LostFocus handler") << true;
+}
+
+void TstControlLayer::destroyedWindowsLeaveNoFocusState()
+{
+    QFETCH(bool, closedByLostFocus);
+    const std::size_t before = FocusTracker::rememberedWindows();
+    for (int round = 0; round < 50; ++round) {
+        auto *window = new QWidget;
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        auto *layout = new QVBoxLayout(window);
+        auto *first = new TextBox(QStringLiteral("Breite"));
+        auto *second = new TextBox(QStringLiteral("Tiefe"));
+        layout->addWidget(first);
+        layout->addWidget(second);
+        QVERIFY(showAndActivate(window));
+        first->setFocus();
+        QCOMPARE(FocusTracker::rememberedWindows(), before + 1);
+        QCOMPARE(FocusTracker::focused(window), static_cast<Control *>(first));
+        bool gotFocus = false;
+        second->onGotFocus = [&gotFocus] { gotFocus = true; };
+        if (closedByLostFocus) {
+            first->onLostFocus = [window] { delete window; };
+            second->setFocus(); // the window goes inside the handler; nothing follows
+            QVERIFY(!gotFocus);
+        } else {
+            second->setFocus();
+            QVERIFY(gotFocus);
+            window->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        QCOMPARE(FocusTracker::rememberedWindows(), before);
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -106,10 +106,36 @@ private slots:
     {
         start({QStringLiteral("DEU.txt")}, QByteArray());
         QCOMPARE(b->windowTitle(), QStringLiteral("Biegung                      Tervalind GmbH"));
-        QCOMPARE(b->size(), QSize(357, 364));
-        QCOMPARE(b->Label16->geometry(), QRect(248, 32, 81, 17));
         QCOMPARE(b->Command2->text(), QStringLiteral("Drucken"));
         QCOMPARE(b->Command1->text(), QStringLiteral("Beenden"));
+        // The stored arrangement: captions top to bottom on the left, each
+        // value to the right of its caption in the same row, the buttons
+        // side by side below the last row, "Drucken" first.
+        const auto rectOf = [this](const char *name) {
+            auto *w = b->findChild<QWidget *>(QString::fromLatin1(name));
+            return w ? QRect(w->mapTo(b, QPoint(0, 0)), w->size()) : QRect();
+        };
+        const std::pair<const char *, const char *> rows[] = {
+            {"Label4", nullptr},     {"Label15", "Label16"}, {"Label18", "Label17"}, {"Label1", "Label5"},
+            {"Label2", "Label6"},    {"Label3", "Label7"},   {"Line2", nullptr},     {"Label19", nullptr},
+            {"Label23", "Label22"},  {"Label20", "Label21"}, {"Line1", nullptr},     {"Label8", nullptr},
+            {"Label9", "Label12"},   {"Label10", "Label13"}, {"Label11", "Label14"},
+        };
+        int above = -1;
+        for (const auto &[caption, value] : rows) {
+            const QRect c = rectOf(caption);
+            QVERIFY2(!c.isNull() && c.top() > above, caption);
+            above = c.bottom();
+            if (value) {
+                const QRect v = rectOf(value);
+                QVERIFY2(v.left() > c.right() && v.top() < c.bottom() && c.top() < v.bottom(), value);
+            }
+        }
+        const QRect print = rectOf("Command2");
+        const QRect close = rectOf("Command1");
+        QVERIFY(print.top() > above && close.top() > above);
+        QVERIFY(print.right() < close.left());
+        QVERIFY(b->rect().contains(print) && b->rect().contains(close));
     }
 
     // Sender block, title, date, customer lines and rows at their places.

@@ -3,6 +3,10 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QScrollArea>
@@ -50,27 +54,93 @@ bool liesOverFrame(QWidget *frame, QWidget *option)
 
 } // namespace
 
-QStringList layoutFaults(QMainWindow &window)
+namespace {
+
+bool insideControl(QWidget *w, QWidget *root)
 {
-    QStringList faults;
-    QWidget *form = formOf(window);
+    for (QWidget *p = w->parentWidget(); p && p != root; p = p->parentWidget()) {
+        if (dynamic_cast<kova::Control *>(p) || qobject_cast<kova::Gauge *>(p) || qobject_cast<RecordNavigator *>(p))
+            return true;
+    }
+    return false;
+}
+
+// The controls of `root` and the plain captions, buttons, lists and text
+// boxes that belong to no control, as far as the user sees them.
+QList<QWidget *> shownWidgets(QWidget *root)
+{
     QList<QWidget *> shown;
-    for (QWidget *w : controlWidgets(form)) {
+    for (QWidget *w : controlWidgets(root)) {
         if (w->isVisible())
             shown << w;
     }
+    for (QWidget *w : root->findChildren<QWidget *>()) {
+        const bool plain = qobject_cast<QLabel *>(w) || qobject_cast<QAbstractButton *>(w)
+            || qobject_cast<QComboBox *>(w) || qobject_cast<QLineEdit *>(w);
+        if (plain && w->isVisible() && w->window() == root->window() && !shown.contains(w) && !insideControl(w, root))
+            shown << w;
+    }
+    return shown;
+}
+
+// The size the widget needs for the text it shows; an empty size for a
+// widget without text.
+QSize textNeed(QWidget *w)
+{
+    if (auto *label = qobject_cast<QLabel *>(w)) {
+        QSize need = label->minimumSizeHint();
+        if (label->wordWrap() && !label->text().isEmpty())
+            need.setHeight(label->heightForWidth(label->width()));
+        return need;
+    }
+    if (auto *button = qobject_cast<QPushButton *>(w)) // its caption, not the style's least width
+        return {button->fontMetrics().horizontalAdvance(button->text()) + 8, button->minimumSizeHint().height()};
+    if (qobject_cast<QAbstractButton *>(w))
+        return w->minimumSizeHint();
+    if (auto *list = qobject_cast<QComboBox *>(w)) {
+        // The chosen item whole, as the style draws a list around its text.
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        option.currentText = list->currentText();
+        const QSize text(list->fontMetrics().horizontalAdvance(list->currentText()), list->fontMetrics().height());
+        const QSize need = list->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, list);
+        return {need.width(), list->minimumSizeHint().height()};
+    }
+    if (auto *box = qobject_cast<QLineEdit *>(w)) {
+        if (box->text().isEmpty())
+            return {};
+        QStyleOptionFrame option;
+        option.initFrom(box);
+        option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
+        const QMargins margins = box->textMargins();
+        const QSize text(box->fontMetrics().horizontalAdvance(box->text()) + margins.left() + margins.right() + 4,
+                         box->fontMetrics().height());
+        return box->style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, box);
+    }
+    return {};
+}
+
+} // namespace
+
+QStringList layoutFaults(QMainWindow &window) { return layoutFaults(formOf(window)); }
+
+QStringList layoutFaults(QWidget *form)
+{
+    QStringList faults;
+    const QList<QWidget *> shown = shownWidgets(form);
     const auto rectOf = [form](QWidget *w) { return QRect(w->mapTo(form, QPoint(0, 0)), w->size()); };
+    const auto nameOf = [](QWidget *w) {
+        return w->objectName().isEmpty() ? QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(w->metaObject()->className()),
+                                                                         w->property("text").toString())
+                                         : w->objectName();
+    };
     for (QWidget *w : shown) {
         if (!form->rect().contains(rectOf(w)))
-            faults << QStringLiteral("%1 lies outside the form").arg(w->objectName());
-        const bool hasText = qobject_cast<QLabel *>(w) || qobject_cast<QAbstractButton *>(w)
-            || qobject_cast<QComboBox *>(w);
-        QSize need = w->minimumSizeHint();
-        if (auto *button = qobject_cast<QPushButton *>(w)) // its caption, not the style's least width
-            need.setWidth(button->fontMetrics().horizontalAdvance(button->text()) + 8);
-        if (hasText && (w->width() < need.width() || w->height() < need.height()))
+            faults << QStringLiteral("%1 lies outside the form").arg(nameOf(w));
+        const QSize need = textNeed(w);
+        if (need.isValid() && (w->width() < need.width() || w->height() < need.height()))
             faults << QStringLiteral("%1 is cut: %2x%3 < %4x%5")
-                          .arg(w->objectName())
+                          .arg(nameOf(w))
                           .arg(w->width())
                           .arg(w->height())
                           .arg(need.width())
@@ -88,11 +158,11 @@ QStringList layoutFaults(QMainWindow &window)
                 auto *frame = qobject_cast<kova::Frame *>(a) ? a : b;
                 auto *option = frame == a ? b : a;
                 if (!rectOf(frame).contains(rectOf(option)))
-                    faults << QStringLiteral("%1 sticks out of %2").arg(option->objectName(), frame->objectName());
+                    faults << QStringLiteral("%1 sticks out of %2").arg(nameOf(option), nameOf(frame));
                 continue;
             }
             if (rectOf(a).intersects(rectOf(b)))
-                faults << QStringLiteral("%1 overlaps %2").arg(a->objectName(), b->objectName());
+                faults << QStringLiteral("%1 overlaps %2").arg(nameOf(a), nameOf(b));
         }
     }
     return faults;

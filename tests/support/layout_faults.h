@@ -1,5 +1,5 @@
 #pragma once
-// Faults of the main window's visible layout, for the layout tests.
+// Faults of a window's visible layout, for the layout tests.
 #include <QList>
 #include <QStringList>
 
@@ -14,5 +14,10 @@ QList<QWidget *> controlWidgets(QWidget *root);
 QWidget *formOf(QMainWindow &window);
 
 // Overlapping controls (the options that lie over their frames excepted),
-// controls outside the form, and captions or lists narrower than their text.
+// controls outside the form, and captions, lists and text boxes narrower or
+// lower than their text (a wrapped caption as high as its lines).
 QStringList layoutFaults(QMainWindow &window);
+
+// The same for any window or form: its controls, and plain captions and
+// buttons that belong to no control.
+QStringList layoutFaults(QWidget *form);
