@@ -86,6 +86,9 @@ void Aufmass_Kova_1::laden_Click()
         gutters.removeLast(); // no "Eltrun" while browsing
         Combo1->fill(gutters);
         ComboStuetze->fill(stuetzenliste(marker(QStringLiteral("EIGEN.txt"))));
+        // The refilled gutter list has no gutter chosen: the rafter list and
+        // its results belong to the roof no more.
+        rafterStaticsInputChanged();
     } catch (const std::exception &) {
         fehlerbericht();
     }

@@ -117,14 +117,16 @@ QStringList windowFaults(QWidget &window, const QRect &free)
     return faults;
 }
 
-// The roof of the statics scenarios on the gutter with the beam-seat options
-// and the longest name, its rafter and column chosen; then "Datensatz > Laden"
-// opens the stored-record panel beside it.
+// "Datensatz > Laden" opens the stored-record panel; then the roof of the
+// statics scenarios on the gutter with the beam-seat options and the longest
+// name is typed beside it, its rafter and column chosen. (Browsing refills the
+// gutter list, which empties the rafter list: the panel comes first.)
 bool fillTheForm(ConfiguratorFixture &f, Aufmass_Kova_1 &w)
 {
     typeInto(w.Bauherr, QStringLiteral("Mustermann Bau"));
     typeInto(w.Strasse, QStringLiteral("Kommission 7"));
     typeInto(w.Ort, QStringLiteral("A-2026-117"));
+    f.choose(QStringLiteral("laden"));
     TypedRoof roof;
     roof.gutter = QStringLiteral("777839 m.V. 100 x 30");
     if (!typeRoof(w, roof))
@@ -137,7 +139,6 @@ bool fillTheForm(ConfiguratorFixture &f, Aufmass_Kova_1 &w)
     chooseItem(w.Combo2, roof.glazing);
     chooseItem(w.Combo7, w.Combo7->itemText(0));
     chooseItem(w.ComboStuetze, QStringLiteral("Stahlrohr 70/70/5 f\u00FCr 80erAlust."));
-    f.choose(QStringLiteral("laden"));
     QApplication::processEvents();
     QApplication::processEvents();
     return w.Data1->isVisible() && w.Rinne->isVisible() && !w.Combo7->text().isEmpty();

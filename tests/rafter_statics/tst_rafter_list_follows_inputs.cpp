@@ -260,6 +260,13 @@ const std::map<QString, Change> &changes()
              pickFirstOffered(w);
              typeInto(w.Feldbreite, QString());
          }},
+        {"stored records browsed",
+         [](ConfiguratorFixture &f, Aufmass_Kova_1 &w) {
+             // Browsing refills the gutter and column lists: nothing chosen.
+             typeInto(w.Bauherr, QStringLiteral("Meier"));
+             f.choose(QStringLiteral("laden"));
+             QVERIFY(w.Data1->isVisible());
+         }},
         {"pane height by a new project",
          [](ConfiguratorFixture &f, Aufmass_Kova_1 &w) {
              w.Bauherr->setText(QStringLiteral("Meier"));
@@ -314,6 +321,7 @@ private slots:
             {"series Dorva", "Combo1"},
             {"series fenlo", "Combo1"},
             {"series Eltrun", "Combo1"},
+            {"stored records browsed", "Combo1"},
             {"pane height", "Combo2"},
             {"drift on the gable side", "Combo2"},
             {"drift on the eaves side", "Combo2"},
