@@ -23,6 +23,7 @@
 #include "common/static_controls.h"
 #include "common/text_box.h"
 #include "common/timer.h"
+#include "support/desktop_screens.h"
 
 using namespace kova;
 
@@ -247,22 +248,10 @@ private slots:
     void handlerErrors();
 };
 
-namespace {
-QtMessageHandler testLogHandler = nullptr;
-
-// The offscreen platform reports each window feature it lacks; everything else
-// reaches the test log.
-void dropPlatformNotes(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (message.startsWith(QStringLiteral("This plugin does not support")))
-        return;
-    testLogHandler(type, context, message);
-}
-} // namespace
 
 void TstControlLayer::initTestCase()
 {
-    testLogHandler = qInstallMessageHandler(dropPlatformNotes);
+    desktop::filterPlatformNotes();
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     setApplicationTitle(QStringLiteral("Kova1"));
 }

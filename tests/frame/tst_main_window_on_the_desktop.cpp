@@ -27,60 +27,14 @@
 #include "configurator/results/grafik.h"
 #include "configurator/results/wa_pruefung.h"
 #include "support/configurator_fixture.h"
+#include "support/desktop_screens.h"
 #include "support/layout_faults.h"
 #include "support/typed_roof.h"
 
 using namespace scenario;
+using namespace desktop;
 
 namespace {
-
-struct TestScreen {
-    const char *name;
-    int width;
-    int height;
-    double dpr;
-};
-
-constexpr TestScreen testScreens[] = {
-    {"1280x800", 1280, 800, 1.0},
-    {"1366x768 at 125 %", 1093, 614, 1.25},
-    {"1280x800 at 150 %", 853, 533, 1.5},
-    {"1920x1080", 1920, 1080, 1.0},
-};
-
-// Writes the screens side by side into an offscreen configuration file.
-QString writeScreenConfiguration()
-{
-    const QString path = QDir::temp().filePath(QStringLiteral("kova_screens_%1.json").arg(QCoreApplication::applicationPid()));
-    QString screens;
-    int x = 0;
-    for (const TestScreen &s : testScreens) {
-        if (!screens.isEmpty())
-            screens += u',';
-        screens += QStringLiteral(R"({"name": "%1", "x": %2, "y": 0, "width": %3, "height": %4, "logicalDpi": 96, )"
-                                  R"("logicalBaseDpi": 96, "dpr": %5})")
-                       .arg(QString::fromLatin1(s.name))
-                       .arg(x)
-                       .arg(s.width)
-                       .arg(s.height)
-                       .arg(s.dpr);
-        x += s.width;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        qFatal("cannot write %s", qPrintable(path));
-    file.write(QStringLiteral(R"({"screens": [%1]})").arg(screens).toUtf8());
-    return path;
-}
-
-QScreen *screenNamed(const QString &name)
-{
-    for (QScreen *screen : QGuiApplication::screens()) {
-        if (screen->name() == name)
-            return screen;
-    }
-    return nullptr;
-}
 
 void press(QPushButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
 
@@ -321,8 +275,7 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    const QString configuration = writeScreenConfiguration();
-    qputenv("QT_QPA_PLATFORM", QStringLiteral("offscreen:configfile=%1").arg(configuration).toLocal8Bit());
+    const QString configuration = useTestScreens(QStringLiteral("kova"));
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
     TestMainWindowOnTheDesktop test;

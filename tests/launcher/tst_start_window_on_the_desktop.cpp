@@ -15,73 +15,20 @@
 
 #include "common/window_centring.h"
 #include "launcher_fixture.h"
+#include "support/desktop_screens.h"
+
+using namespace desktop;
 
 namespace {
 
-struct TestScreen {
-    const char *name;
-    int width;
-    int height;
-    double dpr;
-};
-
-constexpr TestScreen testScreens[] = {
-    {"1280x800", 1280, 800, 1.0},
-    {"1366x768 at 125 %", 1093, 614, 1.25},
-    {"1280x800 at 150 %", 853, 533, 1.5},
-    {"1920x1080", 1920, 1080, 1.0},
-};
-
-QString writeScreenConfiguration()
-{
-    const QString path =
-        QDir::temp().filePath(QStringLiteral("plenavo_screens_%1.json").arg(QCoreApplication::applicationPid()));
-    QString screens;
-    int x = 0;
-    for (const TestScreen &s : testScreens) {
-        if (!screens.isEmpty())
-            screens += u',';
-        screens += QStringLiteral(R"({"name": "%1", "x": %2, "y": 0, "width": %3, "height": %4, "logicalDpi": 96, )"
-                                  R"("logicalBaseDpi": 96, "dpr": %5})")
-                       .arg(QString::fromLatin1(s.name))
-                       .arg(x)
-                       .arg(s.width)
-                       .arg(s.height)
-                       .arg(s.dpr);
-        x += s.width;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        qFatal("cannot write %s", qPrintable(path));
-    file.write(QStringLiteral(R"({"screens": [%1]})").arg(screens).toUtf8());
-    return path;
-}
-
-QScreen *screenNamed(const QString &name)
-{
-    for (QScreen *screen : QGuiApplication::screens()) {
-        if (screen->name() == name)
-            return screen;
-    }
-    return nullptr;
-}
-
 QString describe(const QRect &r) { return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); }
-
-QtMessageHandler testLogHandler = nullptr;
-void dropPlatformNotes(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (message.startsWith(QStringLiteral("This plugin does not support")))
-        return;
-    testLogHandler(type, context, message);
-}
 
 } // namespace
 
 class TstStartWindowOnTheDesktop : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { testLogHandler = qInstallMessageHandler(dropPlatformNotes); }
+    void initTestCase() { filterPlatformNotes(); }
     void cleanup()
     {
         kova::setFreeAreaSource({});
@@ -149,8 +96,7 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    const QString configuration = writeScreenConfiguration();
-    qputenv("QT_QPA_PLATFORM", QStringLiteral("offscreen:configfile=%1").arg(configuration).toLocal8Bit());
+    const QString configuration = useTestScreens(QStringLiteral("plenavo"));
     QApplication app(argc, argv);
     TstStartWindowOnTheDesktop test;
     const int result = QTest::qExec(&test, argc, argv);

@@ -10,6 +10,7 @@
 #include "configurator/results/grafik.h"
 #include "configurator/results/wa_pruefung.h"
 #include "support/configurator_fixture.h"
+#include "support/desktop_screens.h"
 #include "support/typed_roof.h"
 
 using namespace scenario;
@@ -34,16 +35,6 @@ void settle()
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
-}
-
-// The offscreen platform reports each window feature it lacks; everything else
-// reaches the test log.
-QtMessageHandler testLogHandler = nullptr;
-void dropPlatformNotes(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (message.startsWith(QStringLiteral("This plugin does not support")))
-        return;
-    testLogHandler(type, context, message);
 }
 
 } // namespace
@@ -80,7 +71,7 @@ class TestResultWindowLifetime : public QObject {
 private slots:
     void initTestCase()
     {
-        testLogHandler = qInstallMessageHandler(dropPlatformNotes);
+        desktop::filterPlatformNotes();
         pinGermanLocale();
     }
     void init()
