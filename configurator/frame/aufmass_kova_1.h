@@ -244,7 +244,8 @@ public:
 
     void connectColumnHandlers();
     // The dispatch: runs the check of the column type in `ComboStütze`; a
-    // text of no type runs nothing.
+    // text of no type runs nothing. While no rafter is chosen the check
+    // cannot compute: "not computed", no box.
     void Stuetzenpruefung();
     // Runs `writes` (which may write several column types into `ComboStütze`
     // one after another) with the dispatch held, then checks once the column
