@@ -252,8 +252,8 @@ public:
     // type that `ComboStütze` holds afterwards.
     void presetColumnType(const std::function<void()> &writes);
     // The results of the column checked last become "not computed": loads
-    // and stresses 0 for every reader, `Gauge4` empty. The column type and
-    // the boxes stay.
+    // and stresses 0 for every reader, `Gauge4` empty. The column type in
+    // `ComboStütze` and the spacing and side-support boxes stay.
     void columnResultsNotComputed();
     void ComboStuetze_Click();
     // Shows, hides and presets the column heads `Option5`/`Option6` by the
