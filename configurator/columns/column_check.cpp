@@ -145,6 +145,8 @@ void computeStresses(const ColumnMember &m, ColumnCheckResult &r)
 void runSteps(const ColumnType &type, const ColumnMember &m, const MaterialGroupRow &g, const ColumnCheckInput &in,
               ColumnCheckResult &r)
 {
+    if (!in.rafterChosen)
+        throw CannotCompute{};
     const float h1 = stored(dimension(in.H1));
     const float h2 = stored(dimension(in.H2));
     const double b = dimension(in.Breite);

@@ -30,6 +30,9 @@ struct ColumnCheckInput {
     bool Option5 = false;                // column head "777505"
     bool Option6 = false;                // column head "777525"
     float previousStuetzentiefe = 0;     // kept by an insulated column with neither head
+    // The loads below come from the rafter chosen in the window. Without a
+    // chosen rafter they belong to no roof on screen: the check cannot compute.
+    bool rafterChosen = true;
     float LastRinne = 0;                 // kN/m
     float GewichtTraeger = 0;            // kN/m
     float Glasstaerke = 0;               // mm

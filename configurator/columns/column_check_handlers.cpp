@@ -24,6 +24,7 @@ ColumnCheckInput checkInput(const Aufmass_Kova_1 &w, const QString &column)
     in.Option5 = w.Option5->value();
     in.Option6 = w.Option6->value();
     in.previousStuetzentiefe = w.Werte.Stuetzentiefe;
+    in.rafterChosen = w.rafterChosen();
     in.LastRinne = w.Werte.LastRinne;
     in.GewichtTraeger = w.Werte.GewichtTraeger;
     in.Glasstaerke = w.Werte.Glasstaerke;
@@ -66,18 +67,23 @@ void show(Aufmass_Kova_1 &w, const ColumnCheckResult &r)
         w.seitlichestuetzen->setText(*r.seitlichestuetzen);
 }
 
-// No column type with a check in the box: the results of the column checked
-// before belong to no column on screen. Its loads and stresses become 0 and
-// the gauge and caption show nothing; the outer size stays for the next
-// insulated column without a head.
-void showNoColumn(Aufmass_Kova_1 &w)
+// The results of the column checked before belong to no inputs on screen:
+// its loads and stresses become 0 and the gauge shows nothing; the outer
+// size stays for the next insulated column without a head.
+void clearColumnResults(Aufmass_Kova_1 &w)
 {
     ColumnCheckResult none;
     none.Stuetzenbreite = w.Werte.Stuetzenbreite;
     none.Stuetzentiefe = w.Werte.Stuetzentiefe;
     store(w, none);
-    w.Label57->clear();
     w.Gauge4->showNotComputed();
+}
+
+// No column type with a check in the box: no caption names a column either.
+void showNoColumn(Aufmass_Kova_1 &w)
+{
+    clearColumnResults(w);
+    w.Label57->clear();
 }
 
 // Runs the check of a column text and shows its result; the boxes come last,
@@ -112,6 +118,16 @@ void Aufmass_Kova_1::Stuetzenpruefung()
 {
     if (!columnChecksHeld)
         checkColumnText(*this, ComboStuetze->text());
+}
+
+void Aufmass_Kova_1::columnResultsNotComputed()
+{
+    // The caption keeps naming the column type in the box, as after a check
+    // that could not compute.
+    if (materialGroupOf(ComboStuetze->text()))
+        clearColumnResults(*this);
+    else
+        showNoColumn(*this);
 }
 
 void Aufmass_Kova_1::presetColumnType(const std::function<void()> &writes)

@@ -31,7 +31,7 @@ void Aufmass_Kova_1::ComboStuetze_Click()
         kova::dialogs().messageBox(
             {QStringLiteral("Achtung! Diese Kombination steht nur zur statischen Pr\u00FCfung zur Verf\u00FCgung!"),
              QStringLiteral("Tervalind Version"), kova::Buttons::Ok, kova::Icon::Warning, 0});
-    if (!Combo7->text().isEmpty())
+    if (rafterChosen())
         Stuetzenkopfwahl();
 }
 

@@ -34,8 +34,10 @@ void Aufmass_Kova_1::Stuetzweite_KeyPress(int &KeyAscii)
     if (KeyAscii != enterKey)
         return;
     KeyAscii = 0;
-    // Before a rafter is chosen the gutter has no section: nothing to show.
-    if (!(Werte.WxRinne > 0))
+    // Without a chosen rafter the gutter loads belong to no roof on screen:
+    // its gauges stay "not computed" and no column is checked with them. A
+    // gutter without section values has no stress to show.
+    if (!rafterChosen() || !(Werte.WxRinne > 0))
         return;
 
     // The spacing may only be lowered below the one the rafter choice set;

@@ -230,9 +230,13 @@ public:
     // Empties the rafter list; no rafter stays chosen.
     void emptyRafterList();
     // While no rafter is chosen (the list emptied or built anew), the rafter
-    // gauges show "not computed" and the dimension caption is hidden: no
+    // gauges show "not computed" and the dimension caption is hidden, and so
+    // do the results of the column checked with that rafter's loads: no
     // result of a rafter that is no longer chosen stays on screen.
     void rafterResultsFollowTheChoice();
+    // A rafter is chosen in `Combo7`: the loads of the rafter choice belong
+    // to the inputs on screen.
+    bool rafterChosen() const;
     float Stuetzweitewert = 0;   // mm, the support spacing as the rafter choice set it
     int TraegerJeSpannweite = 0; // rafters carried per gutter span
 
@@ -240,12 +244,17 @@ public:
 
     void connectColumnHandlers();
     // The dispatch: runs the check of the column type in `ComboStütze`; a
-    // text of no type runs nothing.
+    // text of no type runs nothing. While no rafter is chosen the check
+    // cannot compute: "not computed", no box.
     void Stuetzenpruefung();
     // Runs `writes` (which may write several column types into `ComboStütze`
     // one after another) with the dispatch held, then checks once the column
     // type that `ComboStütze` holds afterwards.
     void presetColumnType(const std::function<void()> &writes);
+    // The results of the column checked last become "not computed": loads
+    // and stresses 0 for every reader, `Gauge4` empty. The column type in
+    // `ComboStütze` and the spacing and side-support boxes stay.
+    void columnResultsNotComputed();
     void ComboStuetze_Click();
     // Shows, hides and presets the column heads `Option5`/`Option6` by the
     // rafter in `Combo7` and the column type.

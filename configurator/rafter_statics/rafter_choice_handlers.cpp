@@ -370,11 +370,15 @@ void Aufmass_Kova_1::emptyRafterList()
     rafterResultsFollowTheChoice();
 }
 
+bool Aufmass_Kova_1::rafterChosen() const { return !Combo7->text().isEmpty(); }
+
 void Aufmass_Kova_1::rafterResultsFollowTheChoice()
 {
-    if (!Combo7->text().isEmpty())
+    if (rafterChosen())
         return;
     for (kova::Gauge *gauge : {Gauge1, Gauge2, Gauge3})
         gauge->showNotComputed();
     Label60->setVisible(false);
+    // The column was checked with the loads of that rafter.
+    columnResultsNotComputed();
 }

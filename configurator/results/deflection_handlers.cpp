@@ -25,7 +25,7 @@ std::optional<float> number(const kova::TextBox *box)
 
 void Aufmass_Kova_1::BiegungT_Click()
 {
-    if (Combo7->text().isEmpty()) {
+    if (!rafterChosen()) {
         kova::messageBox(meldung(17));
         return;
     }

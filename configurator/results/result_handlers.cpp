@@ -71,7 +71,7 @@ void Aufmass_Kova_1::Command1_Click()
 
 void Aufmass_Kova_1::Command2_Click()
 {
-    if (Combo7->text().isEmpty()) {
+    if (!rafterChosen()) {
         kova::messageBox(meldung(17));
         return;
     }

@@ -470,8 +470,9 @@ private slots:
 
     // A check that cannot compute reports 0 to every reader, shows no box and
     // leaves the gauge not computed: a roof without a positive depth, width
-    // or height, or a field width or height that is no number. A short check
-    // with what it has (no spacing) is still a check.
+    // or height, a field width or height that is no number, or loads of no
+    // chosen rafter. A short check with what it has (no spacing) is still a
+    // check.
     void cannotCompute_data()
     {
         QTest::addColumn<QString>("field");
@@ -492,6 +493,7 @@ private slots:
         QTest::newRow("zero height") << "H1" << "0" << false << false;
         QTest::newRow("zero wall height") << "H2" << "0" << false << false;
         QTest::newRow("empty spacing") << "Stuetzweite" << "" << false << true;
+        QTest::newRow("no rafter chosen") << "rafterChosen" << "" << false << false;
     }
     void cannotCompute()
     {
@@ -510,6 +512,8 @@ private slots:
             if (field == QLatin1String(names[i]))
                 *inputs[i] = text;
         }
+        if (field == QLatin1String("rafterChosen"))
+            in.rafterChosen = false;
         const ColumnCheckResult r = checkColumn(in);
         if (computes) {
             QCOMPARE(r.outcome, Outcome::Checked);

@@ -37,6 +37,44 @@ bool printsAColumnStress(const QList<printpdf::Word> &words)
                        [](const printpdf::Word &w) { return w.text == QLatin1String("kN/cm2"); });
 }
 
+bool printsWord(const QList<printpdf::Word> &words, const QString &text)
+{
+    return std::any_of(words.begin(), words.end(), [&](const printpdf::Word &w) { return w.text == text; });
+}
+
+// Types what a change left empty and picks the lists again as the typed
+// roof has them, then picks the rafter, twice when its first choice
+// rebuilds the glazing list.
+bool completeAndPickRafter(Aufmass_Kova_1 &w, const QString &rafter)
+{
+    if (w.Tiefe->text().isEmpty())
+        typeInto(w.Tiefe, QStringLiteral("3000"));
+    const TypedRoof roof;
+    const std::pair<kova::ListBox *, QString> lists[] = {
+        {w.Combo6, roof.paneHeight}, {w.Combo3, roof.snowZone}, {w.Combo5, roof.altitude}, {w.Combo2, roof.glazing}};
+    for (const auto &[list, item] : lists) {
+        if (list->text().isEmpty() && !chooseItem(list, item))
+            return false;
+    }
+    if (!chooseItem(w.Combo7, rafter))
+        return false;
+    if (w.Combo7->text().isEmpty())
+        return chooseItem(w.Combo2, roof.glazing) && chooseItem(w.Combo7, rafter);
+    return true;
+}
+
+// The column results as "not computed": stresses and load 0, `Gauge4` empty
+// and uncoloured.
+void verifyColumnNotComputed(const Aufmass_Kova_1 &w)
+{
+    QCOMPARE(w.Werte.Stuetzenspannung1, 0.0f);
+    QCOMPARE(w.Werte.Stuetzenspannung2, 0.0f);
+    QCOMPARE(w.Werte.Stuetzenlast, 0.0f);
+    QCOMPARE(w.Gauge4->property("computed").toBool(), false);
+    QCOMPARE(w.Gauge4->property("value").toDouble(), 0.0);
+    QVERIFY(!w.Gauge4->property("color").value<QColor>().isValid());
+}
+
 } // namespace
 
 class TestColumnScenario : public QObject {
@@ -107,27 +145,31 @@ private slots:
     }
 
     // Gutter 749545 presets "Alurohr 60/60/4" and then "Alurohr 100/100/4".
-    // Only the column it leaves is checked, once: on a tall roof the 60/60/4
-    // (too slender from H1 3818 on) shows no box; when the 100/100/4 is too
-    // slender as well, its box shows once.
+    // No rafter is chosen yet, so the gutter choice shows no box for either
+    // on a tall roof (the 60/60/4 too slender from H1 3818 on) and names the
+    // column it leaves, not computed. The rafter choice then checks that
+    // column, once: when the 100/100/4 is too slender as well, its box shows
+    // once.
     void gutterChoiceChecksTheColumnItLeaves_data()
     {
         QTest::addColumn<QString>("h1");
+        QTest::addColumn<QString>("h2");
         QTest::addColumn<int>("lambda");
         QTest::addColumn<QStringList>("boxes");
-        QTest::newRow("H1 3818: the 100/100/4 holds") << "3818" << 146 << QStringList();
-        QTest::newRow("H1 7000: the 100/100/4 is too slender") << "7000" << 267
-                                                               << QStringList{meldung27 + "|Schlankheitsgrad"};
+        QTest::newRow("H1 3818: the 100/100/4 holds") << "3818" << "4500" << 146 << QStringList();
+        QTest::newRow("H1 7000: the 100/100/4 is too slender")
+            << "7000" << "7500" << 267 << QStringList{meldung27 + "|Schlankheitsgrad"};
     }
     void gutterChoiceChecksTheColumnItLeaves()
     {
         QFETCH(QString, h1);
+        QFETCH(QString, h2);
         ConfiguratorFixture f;
         f.folder.touch({QStringLiteral("DEU.txt")});
         Aufmass_Kova_1 &w = f.start(true);
         typeInto(w.Breite, QStringLiteral("5000"));
         typeInto(w.Tiefe, QStringLiteral("3000"));
-        typeInto(w.H2, QStringLiteral("4500"));
+        typeInto(w.H2, h2);
         typeInto(w.H1, h1);
         typeInto(w.Anzahlfelder, QStringLiteral("4"));
         QVERIFY(!w.Feldbreite->text().isEmpty());
@@ -135,15 +177,167 @@ private slots:
 
         QVERIFY(chooseItem(w.Combo1, QStringLiteral("749545")));
 
-        QStringList boxes;
-        for (const DialogCall &c : f.dialogs->messages())
-            boxes << c.text + u'|' + c.shownTitle();
-        QTEST(boxes, "boxes");
+        QVERIFY(f.dialogs->messages().isEmpty());
         QCOMPARE(w.ComboStuetze->text(), QStringLiteral("Alurohr 100/100/4"));
-        // The check ran for the column in the box.
+        QCOMPARE(w.Label57->text(), QString::fromUtf8("Alu-Stütze 100/100/4"));
+        QCOMPARE(w.Werte.Stuetzenbreite, 100.0f);
+        verifyColumnNotComputed(w);
+
+        const TypedRoof roof;
+        QVERIFY(chooseItem(w.Combo6, roof.paneHeight));
+        QVERIFY(chooseItem(w.Combo3, roof.snowZone));
+        QVERIFY(chooseItem(w.Combo5, roof.altitude));
+        QVERIFY(chooseItem(w.Combo2, roof.glazing));
+        QVERIFY(!w.Combo7->items().isEmpty());
+        const QString rafter = w.Combo7->items().constLast();
+        QVERIFY(chooseItem(w.Combo7, rafter));
+        QVERIFY(chooseItem(w.Combo2, roof.glazing));
+        f.dialogs->clearCalls();
+        QVERIFY(chooseItem(w.Combo7, rafter));
+
+        QStringList boxes;
+        for (const DialogCall &c : f.dialogs->messages()) {
+            if (c.text == meldung27)
+                boxes << c.text + u'|' + c.shownTitle();
+        }
+        QTEST(boxes, "boxes");
         QCOMPARE(w.Label57->text(), QString::fromUtf8("Alu-Stütze 100/100/4"));
         QTEST(w.Werte.Lambda, "lambda");
-        QCOMPARE(w.Werte.Stuetzenbreite, 100.0f);
+        QCOMPARE(w.Gauge4->property("computed").toBool(), true);
+        QCOMPARE(kova::lastUntrappedError(), QString());
+    }
+
+    // A complete project with its rafter, column and wind; then a change of
+    // an input of the rafter statics empties the rafter list. The column was
+    // checked with that rafter's loads: its results go with it (stresses 0,
+    // `Gauge4` not computed, no stress on the printed summary), while the
+    // column type and its caption stay. Chosen again, the rafter checks the
+    // column again.
+    void columnResultsGoWithTheRafter_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("depth emptied") << QString::fromUtf8("Tiefe") << "";
+        QTest::newRow("width changed") << QString::fromUtf8("Breite") << "5200";
+    }
+    void columnResultsGoWithTheRafter()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        kova::clearLastUntrappedError();
+        ConfiguratorFixture f;
+        f.folder.touch({QStringLiteral("DEU.txt")});
+        Aufmass_Kova_1 &w = f.start(true);
+        QVERIFY(typeRoof(w));
+        QVERIFY(chooseItem(w.Combo8, QStringLiteral("Windzone 1 Binnenland")));
+        QVERIFY(completeAndPickRafter(w, QStringLiteral("749817")));
+        QVERIFY(chooseItem(w.ComboStuetze, QStringLiteral("Alurohr 100/100/4")));
+        QVERIFY(w.Gauge4->property("computed").toBool());
+        QVERIFY(w.Werte.Stuetzenspannung2 > 0);
+        QVERIFY(printsAColumnStress(printSummary(f, QStringLiteral("before.pdf"))));
+        const QString spacing = w.Stuetzweite->text();
+
+        typeInto(f.find<kova::TextBox>(field), text);
+
+        QCOMPARE(w.Combo7->text(), QString());
+        verifyColumnNotComputed(w);
+        QCOMPARE(w.ComboStuetze->text(), QStringLiteral("Alurohr 100/100/4"));
+        QCOMPARE(w.Label57->text(), QString::fromUtf8("Alu-Stütze 100/100/4"));
+        QCOMPARE(w.Stuetzweite->text(), spacing);
+        const QList<printpdf::Word> words = printSummary(f, QStringLiteral("after.pdf"));
+        QVERIFY(printsWord(words, QStringLiteral("Alurohr")));
+        QVERIFY(!printsAColumnStress(words));
+
+        QVERIFY(completeAndPickRafter(w, QStringLiteral("749817")));
+        QVERIFY(w.Gauge4->property("computed").toBool());
+        QVERIFY(w.Werte.Stuetzenspannung2 > 0);
+        QVERIFY(printsAColumnStress(printSummary(f, QStringLiteral("again.pdf"))));
+        QCOMPARE(kova::lastUntrappedError(), QString());
+    }
+
+    // On a tall roof (H1 6000) "Alurohr 60/60/4" is too slender for any load.
+    // Chosen while no rafter is chosen, before the first rafter choice or
+    // after a new depth emptied the list, it shows no box: the gauge stays
+    // not computed and the caption names the column.
+    void columnTypeWithoutARafterShowsNoBox_data()
+    {
+        QTest::addColumn<bool>("rafterChosenBefore");
+        QTest::newRow("before the first rafter choice") << false;
+        QTest::newRow("after the rafter list was emptied") << true;
+    }
+    void columnTypeWithoutARafterShowsNoBox()
+    {
+        QFETCH(bool, rafterChosenBefore);
+        kova::clearLastUntrappedError();
+        ConfiguratorFixture f;
+        f.folder.touch({QStringLiteral("DEU.txt")});
+        Aufmass_Kova_1 &w = f.start(true);
+        QVERIFY(typeRoof(w));
+        typeInto(w.H2, QStringLiteral("6500"));
+        typeInto(w.H1, QStringLiteral("6000"));
+        QVERIFY(chooseItem(w.Combo8, QStringLiteral("Windzone 1 Binnenland")));
+        if (rafterChosenBefore) {
+            QVERIFY(completeAndPickRafter(w, QStringLiteral("749817")));
+            QVERIFY(w.Gauge4->property("computed").toBool());
+            typeInto(w.Tiefe, QStringLiteral("3200"));
+            QCOMPARE(w.Combo7->text(), QString());
+        }
+        f.dialogs->clearCalls();
+
+        QVERIFY(chooseItem(w.ComboStuetze, QStringLiteral("Alurohr 60/60/4")));
+
+        QVERIFY(f.dialogs->messages().isEmpty());
+        verifyColumnNotComputed(w);
+        QCOMPARE(w.Label57->text(), QString::fromUtf8("Alu-Stütze 60/60/4"));
+        QCOMPARE(kova::lastUntrappedError(), QString());
+    }
+
+    // Nothing is checked at start-up, nor after a new project: the column
+    // gauge shows "not computed", not a green 0.
+    void columnGaugeNotComputedAtStartAndAfterANewProject()
+    {
+        ConfiguratorFixture f;
+        f.folder.touch({QStringLiteral("DEU.txt")});
+        Aufmass_Kova_1 &w = f.start(true);
+        verifyColumnNotComputed(w);
+
+        QVERIFY(typeRoof(w));
+        QVERIFY(completeAndPickRafter(w, QStringLiteral("749817")));
+        QVERIFY(w.Gauge4->property("computed").toBool());
+        w.Bauherr->setText(QStringLiteral("Meier"));
+        f.choose(QStringLiteral("neu1"));
+        verifyColumnNotComputed(w);
+    }
+
+    // Enter in the support spacing while no rafter is chosen (a new depth
+    // emptied the list) shows no gutter stress from the loads of the rafter
+    // chosen before: the rafter and gutter gauges stay "not computed", no
+    // box, no column check.
+    void enterWithoutARafterLeavesTheGaugesNotComputed()
+    {
+        kova::clearLastUntrappedError();
+        ConfiguratorFixture f;
+        f.folder.touch({QStringLiteral("DEU.txt")});
+        Aufmass_Kova_1 &w = f.start(true);
+        QVERIFY(typeRoof(w));
+        QVERIFY(chooseItem(w.Combo8, QStringLiteral("Windzone 1 Binnenland")));
+        QVERIFY(completeAndPickRafter(w, QStringLiteral("749817")));
+        for (const kova::Gauge *gauge : {w.Gauge1, w.Gauge2, w.Gauge3, w.Gauge4})
+            QVERIFY2(gauge->property("computed").toBool(), qPrintable(gauge->objectName()));
+        typeInto(w.Tiefe, QStringLiteral("3200"));
+        QCOMPARE(w.Combo7->text(), QString());
+        f.dialogs->clearCalls();
+
+        typeInto(w.Stuetzweite, QStringLiteral("2000"));
+        pressEnter(w.Stuetzweite);
+
+        QCOMPARE(w.Stuetzweite->text(), QStringLiteral("2000"));
+        for (const kova::Gauge *gauge : {w.Gauge1, w.Gauge2, w.Gauge3}) {
+            QVERIFY2(!gauge->property("computed").toBool(), qPrintable(gauge->objectName()));
+            QVERIFY2(!gauge->property("color").value<QColor>().isValid(), qPrintable(gauge->objectName()));
+        }
+        verifyColumnNotComputed(w);
+        QVERIFY(f.dialogs->messages().isEmpty());
         QCOMPARE(kova::lastUntrappedError(), QString());
     }
 

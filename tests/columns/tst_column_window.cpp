@@ -25,10 +25,23 @@ const QString overstressed = QString::fromUtf8(
 const QString staticCheckOnly =
     QString::fromUtf8("Achtung! Diese Kombination steht nur zur statischen Prüfung zur Verfügung!");
 
+// Puts a rafter text into the rafter list as chosen, without running the
+// rafter choice: the column-head rule reads only the text.
+void setRafter(Aufmass_Kova_1 &w, const QString &rafter)
+{
+    w.Combo7->onClick = {};
+    w.Combo7->fill({rafter});
+    w.Combo7->select(rafter);
+}
+
+// The rafter whose choice left the loads of a project: a text of no height
+// group, so that the column heads stay as each case sets them.
+const QString loadsRafter = QStringLiteral("749999");
+
 // A project typed as the user does (5000 x 3000, H2 3000, H1 2500, 4
 // fields, so a field width of 1270), a spacing of 2000, and the loads a
 // rafter choice leaves: rafter weight 0.05 kN/m, 10 mm glass, snow
-// 0.75 kN/m², wind 0.2 kN/m².
+// 0.75 kN/m², wind 0.2 kN/m²; that rafter stays chosen.
 Aufmass_Kova_1 &startProject(ConfiguratorFixture &f, bool inHouse = false)
 {
     f.folder.touch({QStringLiteral("DEU.txt")});
@@ -45,16 +58,8 @@ Aufmass_Kova_1 &startProject(ConfiguratorFixture &f, bool inHouse = false)
     w.Werte.Glasstaerke = 10;
     w.Werte.SchneelastMittel = 0.75f;
     w.Werte.Winddruck = 0.2f;
+    setRafter(w, loadsRafter);
     return w;
-}
-
-// Puts a rafter text into the rafter list as chosen, without running the
-// rafter choice: the column-head rule reads only the text.
-void setRafter(Aufmass_Kova_1 &w, const QString &rafter)
-{
-    w.Combo7->onClick = {};
-    w.Combo7->fill({rafter});
-    w.Combo7->select(rafter);
 }
 
 QString boxes(const ScriptedDialogs &d)
@@ -220,7 +225,9 @@ private slots:
         QFETCH(QString, column);
         ConfiguratorFixture f;
         Aufmass_Kova_1 &w = startProject(f);
-        if (!rafter.isEmpty())
+        if (rafter.isEmpty())
+            w.Combo7->clear();
+        else
             setRafter(w, rafter);
         QVERIFY(chooseItem(w.ComboStuetze, column));
         QTEST(visible(w.Frame2), "shown");
@@ -404,10 +411,9 @@ private slots:
     {
         ConfiguratorFixture f;
         Aufmass_Kova_1 &w = startProject(f);
+        w.Combo7->clear();
         QVERIFY(chooseItem(w.ComboStuetze, QStringLiteral("Alurohr 100/100/4")));
         const double gauge2 = w.Gauge2->value();
-        const QColor colour2 = w.Gauge2->color();
-        const float load = w.Werte.Stuetzenlast;
         f.dialogs->clearCalls();
 
         typeInto(w.Stuetzweite, QStringLiteral("3000"));
@@ -415,10 +421,80 @@ private slots:
 
         QCOMPARE(w.Stuetzweite->text(), QStringLiteral("3000"));
         QCOMPARE(w.Gauge2->value(), gauge2);
-        QCOMPARE(w.Gauge2->color(), colour2);
-        QCOMPARE(w.Werte.Stuetzenlast, load);
+        QCOMPARE(w.Gauge2->property("computed").toBool(), false);
         QVERIFY(f.dialogs->messages().isEmpty());
         QCOMPARE(kova::lastUntrappedError(), QString());
+    }
+
+    // The rafter list emptied after a choice (as every change of a statics
+    // input does): the gutter loads of that choice are still kept, but they
+    // belong to no rafter on screen. Enter keeps the gutter gauge "not
+    // computed", checks no column with those loads and leaves the spacing.
+    void enterAfterTheRafterListWasEmptiedChangesNothing()
+    {
+        ConfiguratorFixture f;
+        Aufmass_Kova_1 &w = startProject(f);
+        QVERIFY(chooseItem(w.ComboStuetze, QStringLiteral("Alurohr 100/100/4")));
+        QVERIFY(w.Werte.Stuetzenlast > 0);
+        w.Werte.LastRinne = 1.375f;
+        w.Werte.WxRinne = 7.8125f;
+        w.Stuetzweitewert = 1000;
+        w.emptyRafterList();
+        f.dialogs->clearCalls();
+
+        typeInto(w.Stuetzweite, QStringLiteral("3000"));
+        pressEnter(w.Stuetzweite);
+
+        QCOMPARE(w.Stuetzweite->text(), QStringLiteral("3000"));
+        for (const kova::Gauge *gauge : {w.Gauge1, w.Gauge2, w.Gauge3, w.Gauge4})
+            QVERIFY2(!gauge->property("computed").toBool(), qPrintable(gauge->objectName()));
+        QCOMPARE(w.Werte.Stuetzenlast, 0.0f);
+        QCOMPARE(w.Werte.Stuetzenspannung1, 0.0f);
+        QCOMPARE(w.Werte.Stuetzenspannung2, 0.0f);
+        QVERIFY(f.dialogs->messages().isEmpty());
+        QCOMPARE(kova::lastUntrappedError(), QString());
+    }
+
+    // Without a chosen rafter no column is checked with loads: a column that
+    // would fail (60/60/4 under 3 kN/m² of snow) shows no box, the gauge
+    // stays "not computed", the caption names the column in the box.
+    void columnWithoutARafterIsNotComputed_data()
+    {
+        QTest::addColumn<bool>("chosenBefore");
+        QTest::newRow("no rafter yet") << false;
+        QTest::newRow("rafter list emptied") << true;
+    }
+    void columnWithoutARafterIsNotComputed()
+    {
+        QFETCH(bool, chosenBefore);
+        ConfiguratorFixture f;
+        Aufmass_Kova_1 &w = startProject(f);
+        w.Werte.SchneelastMittel = 3;
+        if (chosenBefore) {
+            QVERIFY(chooseItem(w.ComboStuetze, QStringLiteral("Alurohr 100/100/4")));
+            QVERIFY(w.Gauge4->property("computed").toBool());
+            w.emptyRafterList();
+        } else {
+            w.Combo7->clear();
+        }
+        f.dialogs->clearCalls();
+
+        QVERIFY(chooseItem(w.ComboStuetze, QStringLiteral("Alurohr 60/60/4")));
+
+        QVERIFY(f.dialogs->messages().isEmpty());
+        QCOMPARE(w.Gauge4->property("computed").toBool(), false);
+        QCOMPARE(w.Gauge4->property("value").toDouble(), 0.0);
+        QVERIFY(!w.Gauge4->property("color").value<QColor>().isValid());
+        QCOMPARE(w.Werte.Stuetzenspannung1, 0.0f);
+        QCOMPARE(w.Werte.Stuetzenspannung2, 0.0f);
+        QCOMPARE(w.Label57->text(), QString::fromUtf8("Alu-Stütze 60/60/4"));
+        QCOMPARE(w.ComboStuetze->text(), QStringLiteral("Alurohr 60/60/4"));
+
+        // Chosen again, the rafter's loads count: the column fails with its box.
+        setRafter(w, loadsRafter);
+        QVERIFY(chooseItem(w.ComboStuetze, QStringLiteral("Alurohr 60/60/4")));
+        QCOMPARE(boxes(*f.dialogs), box(meldung27, QString(), kova::Icon::Critical));
+        QCOMPARE(w.Gauge4->property("color").value<QColor>(), red);
     }
 
     // Side supports write half the depth and recheck the column with it.
@@ -442,6 +518,8 @@ private slots:
         Aufmass_Kova_1 &w = startProject(f);
         QVERIFY(chooseItem(w.ComboStuetze, QStringLiteral("Alurohr 80/80/4")));
         typeInto(w.Tiefe, depth);
+        // The new depth emptied the rafter list; the rafter is chosen again.
+        setRafter(w, loadsRafter);
         kova::clearLastUntrappedError();
         w.seitlichestuetzen->setText(QStringLiteral("stale"));
         w.mitseitstutzen->setValue(1 - ticked);

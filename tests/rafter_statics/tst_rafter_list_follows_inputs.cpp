@@ -58,16 +58,19 @@ QStringList raftersForTheRoofOnScreen(const Aufmass_Kova_1 &w)
 }
 
 // No rafter chosen: the three rafter gauges are empty and uncoloured, the
-// dimension caption is hidden.
+// dimension caption is hidden, and no column result of a rafter's loads
+// stays: the column stresses are 0 and the column gauge is empty too.
 void verifyNothingShownForARafter(const Aufmass_Kova_1 &w)
 {
     QCOMPARE(w.Combo7->text(), QString());
-    for (const kova::Gauge *gauge : {w.Gauge1, w.Gauge2, w.Gauge3}) {
+    for (const kova::Gauge *gauge : {w.Gauge1, w.Gauge2, w.Gauge3, w.Gauge4}) {
         QVERIFY2(!gauge->property("computed").toBool(), qPrintable(gauge->objectName()));
         QCOMPARE(gauge->property("value").toDouble(), 0.0);
         QVERIFY2(!colorOf(gauge).isValid(), qPrintable(gauge->objectName()));
     }
     QVERIFY(!w.Label60->isVisibleTo(&w));
+    QCOMPARE(w.Werte.Stuetzenspannung1, 0.0f);
+    QCOMPARE(w.Werte.Stuetzenspannung2, 0.0f);
 }
 
 // Picks a rafter as the user does; when the list no longer holds it (the
@@ -363,6 +366,10 @@ private slots:
         QCOMPARE(w.Combo7->text(), chosenRafter);
         QVERIFY(w.Gauge3->property("computed").toBool());
         QVERIFY(w.Label60->isVisibleTo(&w));
+        // The rafter choice checked the column the gutter preset.
+        QCOMPARE(w.ComboStuetze->text(), QStringLiteral("Alurohr 100/100/4"));
+        QVERIFY(w.Gauge4->property("computed").toBool());
+        QVERIFY(w.Werte.Stuetzenspannung2 > 0);
 
         changes().at(change)(f, w);
         if (QTest::currentTestFailed())
