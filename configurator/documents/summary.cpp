@@ -113,6 +113,23 @@ Zelle verwehung(const E &e)
 
 Zelle zelle(const std::optional<Spannungszelle> &s) { return s ? text(s->text) : Zelle(); }
 
+// The gutter and rafter stresses belong to the rafter chosen: the loads and
+// section values they are formed from are those of the last choice, so with
+// no rafter chosen (the list emptied by a change of the roof) neither prints.
+std::optional<Spannungszelle> rinnenspannungDerWahl(const E &e)
+{
+    if (e.Combo7.isEmpty())
+        return std::nullopt;
+    return Rinnenspannung(e.LastRinne, e.Stuetzweite, e.WxRinne);
+}
+
+std::optional<Spannungszelle> traegerspannungDerWahl(const E &e)
+{
+    if (e.Combo7.isEmpty())
+        return std::nullopt;
+    return Traegerspannung(e.freieTraegerlaenge, e.qTraeger, e.WxTraeger, e.Stahlunterkonstruktion);
+}
+
 // One row of the table: when it is printed, its heading and its value, and
 // whether the value is bold.
 struct Zeile {
@@ -158,9 +175,9 @@ const Zeile zeilen[] = {
     {21, immer, [](const E &e) { return sprachen(e, QStringLiteral("gew\u00E4hlte Rinne"), QStringLiteral("wybr.rynna")); },
      [](const E &e) { return istEltrun(e) ? zubehoer(e) : text(e.Rinne); }},
     {22, [](const E &e) { return !istEltrun(e); }, [](const E &) { return text(QStringLiteral("Spannung Rinne")); },
-     [](const E &e) { return zelle(Rinnenspannung(e.LastRinne, e.Stuetzweite, e.WxRinne)); },
+     [](const E &e) { return zelle(rinnenspannungDerWahl(e)); },
      [](const E &e) {
-         const auto s = Rinnenspannung(e.LastRinne, e.Stuetzweite, e.WxRinne);
+         const auto s = rinnenspannungDerWahl(e);
          return s && s->fett;
      }},
     {23, [](const E &e) { return !e.Krag && e.Rinnenzusatz && istRinnenkastenRinne(e.Combo1); },
@@ -181,11 +198,9 @@ const Zeile zeilen[] = {
      [](const E &) { return text(QStringLiteral("Tr\u00E4ger mV 15x6 + 20x15 flach")); },
      [](const E &) { return text(QStringLiteral("L\u00E4nge 250mm")); }},
     {28, [](const E &e) { return !istEltrun(e); }, [](const E &) { return text(QStringLiteral("Spannung Tr\u00E4ger")); },
+     [](const E &e) { return zelle(traegerspannungDerWahl(e)); },
      [](const E &e) {
-         return zelle(Traegerspannung(e.freieTraegerlaenge, e.qTraeger, e.WxTraeger, e.Stahlunterkonstruktion));
-     },
-     [](const E &e) {
-         const auto s = Traegerspannung(e.freieTraegerlaenge, e.qTraeger, e.WxTraeger, e.Stahlunterkonstruktion);
+         const auto s = traegerspannungDerWahl(e);
          return s && s->fett;
      }},
     {29, immer, [](const E &e) { return text(e.Label11); },

@@ -210,7 +210,8 @@ private slots:
     // A complete project with its rafter, column and wind; then a change of
     // an input of the rafter statics empties the rafter list. The column was
     // checked with that rafter's loads: its results go with it (stresses 0,
-    // `Gauge4` not computed, no stress on the printed summary), while the
+    // `Gauge4` not computed, no stress on the printed summary, nor the gutter
+    // and rafter stresses of that rafter), while the
     // column type and its caption stay. Chosen again, the rafter checks the
     // column again.
     void columnResultsGoWithTheRafter_data()
@@ -234,7 +235,9 @@ private slots:
         QVERIFY(chooseItem(w.ComboStuetze, QStringLiteral("Alurohr 100/100/4")));
         QVERIFY(w.Gauge4->property("computed").toBool());
         QVERIFY(w.Werte.Stuetzenspannung2 > 0);
-        QVERIFY(printsAColumnStress(printSummary(f, QStringLiteral("before.pdf"))));
+        const QList<printpdf::Word> before = printSummary(f, QStringLiteral("before.pdf"));
+        QVERIFY(printsAColumnStress(before));
+        QVERIFY(printsWord(before, QStringLiteral("N/mm2"))); // gutter and rafter stress
         const QString spacing = w.Stuetzweite->text();
 
         typeInto(f.find<kova::TextBox>(field), text);
@@ -247,6 +250,8 @@ private slots:
         const QList<printpdf::Word> words = printSummary(f, QStringLiteral("after.pdf"));
         QVERIFY(printsWord(words, QStringLiteral("Alurohr")));
         QVERIFY(!printsAColumnStress(words));
+        // Nor the gutter and rafter stresses of the rafter no longer chosen.
+        QVERIFY(!printsWord(words, QStringLiteral("N/mm2")));
 
         QVERIFY(completeAndPickRafter(w, QStringLiteral("749817")));
         QVERIFY(w.Gauge4->property("computed").toBool());

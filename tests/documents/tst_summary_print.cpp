@@ -164,6 +164,8 @@ private slots:
         Aufmass_Kova_1 &w = f.start(true);
         fillCompleteProject(w);
         w.Elementecheck->setValue(1); // no note, so only the stress cells can be bold
+        // The glass elements rerun the statics, which leave no rafter chosen.
+        chooseQuietly(*w.Combo7, {QStringLiteral("749817")});
         w.Werte.WxTraeger = 14;       // 120 N/mm2
         w.Werte.WxRinne = 17;         // 91 N/mm2
         w.Werte.Stuetzenspannung2 = 10; // at the limit of aluminium
