@@ -116,8 +116,10 @@ void checkColumnText(Aufmass_Kova_1 &w, const QString &column)
 
 void Aufmass_Kova_1::Stuetzenpruefung()
 {
-    if (!columnChecksHeld)
-        checkColumnText(*this, ComboStuetze->text());
+    if (columnChecksHeld)
+        return;
+    checkColumnText(*this, ComboStuetze->text());
+    resultWindowsFollowTheChoice();
 }
 
 void Aufmass_Kova_1::columnResultsNotComputed()

@@ -22,6 +22,10 @@ namespace kova::input {
 class HelpAnimationPlayer;
 }
 
+namespace results {
+struct Utilisation;
+}
+
 class Aufmass_Kova_1 : public QMainWindow, public MainWindowControls {
     Q_OBJECT
 public:
@@ -288,6 +292,13 @@ public:
     void Command1_Click();
     // The gauge window `Grafik`, computed anew for the chosen rafter and column.
     void Command2_Click();
+    // The utilisation of the chosen rafter and column, as the gauge window
+    // shows it; writes `Rinnenspannung`.
+    results::Utilisation utilisationOfTheChoice();
+    // Result windows left open beside the main window follow a new rafter
+    // choice, a column check or an emptied rafter list: the gauge window
+    // shows the choice of now or nothing, the deflection overview empties.
+    void resultWindowsFollowTheChoice();
     // The menu item "Biegung": the side beam, then the deflection overview
     // of the chosen rafter in the window `Biegung`.
     void BiegungT_Click();

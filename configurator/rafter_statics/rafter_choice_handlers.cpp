@@ -374,6 +374,7 @@ bool Aufmass_Kova_1::rafterChosen() const { return !Combo7->text().isEmpty(); }
 
 void Aufmass_Kova_1::rafterResultsFollowTheChoice()
 {
+    resultWindowsFollowTheChoice();
     if (rafterChosen())
         return;
     for (kova::Gauge *gauge : {Gauge1, Gauge2, Gauge3})

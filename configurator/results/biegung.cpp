@@ -96,6 +96,12 @@ Biegung::Biegung(Aufmass_Kova_1 &main) : QWidget(nullptr, Qt::Window), m_main(ma
     kova::centreOnScreen(this);
 }
 
+void Biegung::showNothingComputed()
+{
+    for (kova::Label *value : {Label16, Label17, Label5, Label6, Label7, Label22, Label21, Label12, Label13, Label14})
+        value->setCaption(QString());
+}
+
 void Biegung::Command1_Click() { hide(); }
 
 void Biegung::Command2_Click()

@@ -29,6 +29,10 @@ public:
     kova::CommandButton *Command1 = nullptr; // "Beenden"
     kova::CommandButton *Command2 = nullptr; // "Drucken"
 
+    // The rafter or column it was worked out for is no longer the one chosen:
+    // every value empties until the overview is asked for again.
+    void showNothingComputed();
+
     void Command1_Click();
     // Prints the report; a printer or file that cannot be written gives the
     // common error report.

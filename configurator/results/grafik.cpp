@@ -99,6 +99,14 @@ void Grafik::showUtilisation(const results::Utilisation &u)
     Label8->setCaption(u.Label8);
 }
 
+void Grafik::showNothingComputed()
+{
+    for (kova::Gauge *gauge : {Gauge1, Gauge2, Gauge3, Gauge4})
+        gauge->showNotComputed();
+    for (kova::Label *value : {Label5, Label6, Label7, Label8})
+        value->setCaption(QString());
+}
+
 void Grafik::closeEvent(QCloseEvent *event)
 {
     hide();

@@ -30,6 +30,8 @@ public:
     void Gauge_Berechnung(const results::Utilisation &u);
     // Sets the four gauges and the four percentages.
     void showUtilisation(const results::Utilisation &u);
+    // No rafter chosen: the four gauges empty and uncoloured, no percentages.
+    void showNothingComputed();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

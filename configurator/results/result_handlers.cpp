@@ -4,6 +4,7 @@
 #include "common/form_activation.h"
 #include "common/numbers.h"
 #include "configurator/frame/aufmass_kova_1.h"
+#include "configurator/results/biegung.h"
 #include "configurator/results/grafik.h"
 #include "configurator/results/side_beam.h"
 #include "configurator/results/utilisation.h"
@@ -75,6 +76,15 @@ void Aufmass_Kova_1::Command2_Click()
         kova::messageBox(meldung(17));
         return;
     }
+    const results::Utilisation u = utilisationOfTheChoice();
+    // Gauges and percentages are set together on every opening, so that they
+    // always show the same rafter and column.
+    Grafik *window = showResultWindow(grafikWindow);
+    window->showUtilisation(u);
+}
+
+results::Utilisation Aufmass_Kova_1::utilisationOfTheChoice()
+{
     results::UtilisationInput in;
     in.rafter = Combo7->text();
     in.column = ComboStuetze->text();
@@ -93,8 +103,20 @@ void Aufmass_Kova_1::Command2_Click()
     in.Lambda = Werte.Lambda;
     const results::Utilisation u = results::utilisation(in);
     Werte.Rinnenspannung = u.Rinnenspannung;
-    // Gauges and percentages are set together on every opening, so that they
-    // always show the same rafter and column.
-    Grafik *window = showResultWindow(grafikWindow);
-    window->showUtilisation(u);
+    return u;
+}
+
+void Aufmass_Kova_1::resultWindowsFollowTheChoice()
+{
+    // An open gauge window shows the rafter and column chosen now, or nothing.
+    if (grafikWindow && grafikWindow->isVisible()) {
+        if (rafterChosen())
+            grafikWindow->showUtilisation(utilisationOfTheChoice());
+        else
+            grafikWindow->showNothingComputed();
+    }
+    // The deflection overview is worked out when it is asked for (its side
+    // beam may ask a question first): an open one empties until then.
+    if (biegungWindow && biegungWindow->isVisible())
+        biegungWindow->showNothingComputed();
 }

@@ -140,6 +140,56 @@ private slots:
         delete g;
     }
 
+    // Result windows left open while the roof changes: with the rafter list
+    // emptied they show nothing; the gauge window follows a new rafter and
+    // column choice, the deflection overview waits until it is asked again.
+    void openResultWindowsFollowTheChoice()
+    {
+        ConfiguratorFixture f;
+        Aufmass_Kova_1 &w = completeProject(f);
+        f.choose(QStringLiteral("BiegungT"));
+        QTest::mouseClick(w.Command2, Qt::LeftButton);
+        Grafik *g = w.grafikWindow;
+        Biegung *b = w.biegungWindow;
+        QVERIFY(g && g->isVisible() && b && b->isVisible());
+        QVERIFY(g->Gauge3->isComputed());
+        QVERIFY(!b->Label5->caption().isEmpty());
+        const double inertiaBefore = g->Gauge3->value();
+
+        typeInto(w.Tiefe, QStringLiteral("3400"));
+        QCOMPARE(w.Combo7->text(), QString());
+        for (const kova::Gauge *gauge : {g->Gauge1, g->Gauge2, g->Gauge3, g->Gauge4})
+            QVERIFY2(!gauge->isComputed(), qPrintable(gauge->objectName()));
+        for (const kova::Label *value : {g->Label5, g->Label6, g->Label7, g->Label8})
+            QCOMPARE(value->caption(), QString());
+        for (const kova::Label *value : {b->Label16, b->Label17, b->Label5, b->Label6, b->Label7, b->Label12,
+                                         b->Label13, b->Label14})
+            QCOMPARE(value->caption(), QString());
+
+        // The rafter chosen again for the deeper roof (glazing and zones
+        // picked anew), then another column: the gauge window shows them.
+        QVERIFY(chooseItem(w.Combo3, QStringLiteral("Schneelastzone 2")));
+        QVERIFY(chooseItem(w.Combo5, QStringLiteral("0 - 285 m")));
+        QVERIFY(chooseItem(w.Combo2, QStringLiteral("10 mm")));
+        QVERIFY(w.Combo7->listCount() > 0);
+        const QString rafter = w.Combo7->items().first();
+        QVERIFY(chooseItem(w.Combo7, rafter));
+        if (w.Combo7->text().isEmpty()) { // its field width cleared the glazing
+            QVERIFY(!g->Gauge3->isComputed());
+            QVERIFY(chooseItem(w.Combo2, QStringLiteral("10 mm")));
+            QVERIFY(chooseItem(w.Combo7, rafter));
+        }
+        QVERIFY(g->Gauge3->isComputed());
+        QCOMPARE(g->Gauge3->value(), double(w.Werte.IerfMax));
+        QVERIFY(g->Gauge3->value() > inertiaBefore);
+        QCOMPARE(g->Gauge1->value(), w.Gauge1->value());
+        QCOMPARE(b->Label5->caption(), QString());
+        QVERIFY(chooseItem(w.ComboStuetze, QStringLiteral("Alurohr 80/80/4")));
+        QVERIFY(w.Werte.Stuetzenspannung2 > 0);
+        QCOMPARE(g->Gauge4->value(), double(std::max(w.Werte.Stuetzenspannung1, w.Werte.Stuetzenspannung2)));
+        QCOMPARE(g->Gauge4->color(), w.Gauge4->color());
+    }
+
     void wallAnchorCheck()
     {
         ConfiguratorFixture f;
