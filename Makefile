@@ -27,10 +27,14 @@ test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # Tests under AddressSanitizer and UBSan, in a build folder of their own.
+# The leak checker's reading of the thread-local storage that libraries
+# loaded at run time (the printing system's) take is off: with this glibc it
+# can crash the checker itself after a test has passed.
 sanitize: deps
 	cmake -S . -B $(BUILD)-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKOVA_SANITIZE=ON
 	cmake --build $(BUILD)-asan -j $(JOBS)
-	cd $(BUILD)-asan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD)-asan && ASAN_OPTIONS=intercept_tls_get_addr=0 QT_QPA_PLATFORM=offscreen \
+	  ctest --output-on-failure -j $(JOBS)
 
 # Timings of start-up and of the recalculation per keystroke.
 bench: build
