@@ -63,6 +63,16 @@ bool completeAndPickRafter(Aufmass_Kova_1 &w, const QString &rafter)
     return true;
 }
 
+// The typed roof in wind zone 1 with rafter 749817 and, when named, a column
+// type chosen: every check has run.
+bool checkedRoof(Aufmass_Kova_1 &w, const QString &column = QString())
+{
+    if (!typeRoof(w) || !chooseItem(w.Combo8, QStringLiteral("Windzone 1 Binnenland"))
+        || !completeAndPickRafter(w, QStringLiteral("749817")))
+        return false;
+    return column.isEmpty() || chooseItem(w.ComboStuetze, column);
+}
+
 // The column results as "not computed": stresses and load 0, `Gauge4` empty
 // and uncoloured.
 void verifyColumnNotComputed(const Aufmass_Kova_1 &w)
@@ -211,9 +221,8 @@ private slots:
     // an input of the rafter statics empties the rafter list. The column was
     // checked with that rafter's loads: its results go with it (stresses 0,
     // `Gauge4` not computed, no stress on the printed summary, nor the gutter
-    // and rafter stresses of that rafter), while the
-    // column type and its caption stay. Chosen again, the rafter checks the
-    // column again.
+    // and rafter stresses of that rafter), while the column type and its
+    // caption stay. Chosen again, the rafter checks the column again.
     void columnResultsGoWithTheRafter_data()
     {
         QTest::addColumn<QString>("field");
@@ -229,10 +238,7 @@ private slots:
         ConfiguratorFixture f;
         f.folder.touch({QStringLiteral("DEU.txt")});
         Aufmass_Kova_1 &w = f.start(true);
-        QVERIFY(typeRoof(w));
-        QVERIFY(chooseItem(w.Combo8, QStringLiteral("Windzone 1 Binnenland")));
-        QVERIFY(completeAndPickRafter(w, QStringLiteral("749817")));
-        QVERIFY(chooseItem(w.ComboStuetze, QStringLiteral("Alurohr 100/100/4")));
+        QVERIFY(checkedRoof(w, QStringLiteral("Alurohr 100/100/4")));
         QVERIFY(w.Gauge4->property("computed").toBool());
         QVERIFY(w.Werte.Stuetzenspannung2 > 0);
         const QList<printpdf::Word> before = printSummary(f, QStringLiteral("before.pdf"));
@@ -324,9 +330,7 @@ private slots:
         ConfiguratorFixture f;
         f.folder.touch({QStringLiteral("DEU.txt")});
         Aufmass_Kova_1 &w = f.start(true);
-        QVERIFY(typeRoof(w));
-        QVERIFY(chooseItem(w.Combo8, QStringLiteral("Windzone 1 Binnenland")));
-        QVERIFY(completeAndPickRafter(w, QStringLiteral("749817")));
+        QVERIFY(checkedRoof(w));
         for (const kova::Gauge *gauge : {w.Gauge1, w.Gauge2, w.Gauge3, w.Gauge4})
             QVERIFY2(gauge->property("computed").toBool(), qPrintable(gauge->objectName()));
         typeInto(w.Tiefe, QStringLiteral("3200"));
@@ -366,12 +370,7 @@ private slots:
         ConfiguratorFixture f;
         f.folder.touch({QStringLiteral("DEU.txt")});
         Aufmass_Kova_1 &w = f.start(true);
-        QVERIFY(typeRoof(w));
-        QVERIFY(chooseItem(w.Combo8, QStringLiteral("Windzone 1 Binnenland")));
-        QVERIFY(chooseItem(w.Combo7, QStringLiteral("749817")));
-        QVERIFY(chooseItem(w.Combo2, QStringLiteral("10 mm")));
-        QVERIFY(chooseItem(w.Combo7, QStringLiteral("749817")));
-        QVERIFY(chooseItem(w.ComboStuetze, QStringLiteral("Alurohr 100/100/4")));
+        QVERIFY(checkedRoof(w, QStringLiteral("Alurohr 100/100/4")));
         QVERIFY(w.Gauge4->property("computed").toBool());
         QVERIFY(w.Werte.Stuetzenspannung2 > 0);
         QVERIFY(printsAColumnStress(printSummary(f, QStringLiteral("before.pdf"))));
@@ -389,7 +388,7 @@ private slots:
         const QList<printpdf::Word> words = printSummary(f, QStringLiteral("after.pdf"));
         QVERIFY(!words.isEmpty());
         // The column row is there, without its stress.
-        QVERIFY(std::any_of(words.begin(), words.end(), [](const printpdf::Word &x) { return x.text == QLatin1String("Alurohr"); }));
+        QVERIFY(printsWord(words, QStringLiteral("Alurohr")));
         QVERIFY(!printsAColumnStress(words));
         QCOMPARE(kova::lastUntrappedError(), QString());
     }
