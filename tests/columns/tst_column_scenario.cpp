@@ -85,6 +85,17 @@ void verifyColumnNotComputed(const Aufmass_Kova_1 &w)
     QVERIFY(!w.Gauge4->property("color").value<QColor>().isValid());
 }
 
+// The checked roof with "Alurohr 100/100/4": the column has its stress, and
+// the summary prints it beside the gutter and rafter stresses.
+bool columnCheckedAndPrinted(ConfiguratorFixture &f, Aufmass_Kova_1 &w)
+{
+    if (!checkedRoof(w, QStringLiteral("Alurohr 100/100/4")))
+        return false;
+    const QList<printpdf::Word> words = printSummary(f, QStringLiteral("before.pdf"));
+    return w.Gauge4->property("computed").toBool() && w.Werte.Stuetzenspannung2 > 0 && printsAColumnStress(words)
+           && printsWord(words, QStringLiteral("N/mm2"));
+}
+
 } // namespace
 
 class TestColumnScenario : public QObject {
@@ -238,12 +249,7 @@ private slots:
         ConfiguratorFixture f;
         f.folder.touch({QStringLiteral("DEU.txt")});
         Aufmass_Kova_1 &w = f.start(true);
-        QVERIFY(checkedRoof(w, QStringLiteral("Alurohr 100/100/4")));
-        QVERIFY(w.Gauge4->property("computed").toBool());
-        QVERIFY(w.Werte.Stuetzenspannung2 > 0);
-        const QList<printpdf::Word> before = printSummary(f, QStringLiteral("before.pdf"));
-        QVERIFY(printsAColumnStress(before));
-        QVERIFY(printsWord(before, QStringLiteral("N/mm2"))); // gutter and rafter stress
+        QVERIFY(columnCheckedAndPrinted(f, w));
         const QString spacing = w.Stuetzweite->text();
 
         typeInto(f.find<kova::TextBox>(field), text);
@@ -370,21 +376,14 @@ private slots:
         ConfiguratorFixture f;
         f.folder.touch({QStringLiteral("DEU.txt")});
         Aufmass_Kova_1 &w = f.start(true);
-        QVERIFY(checkedRoof(w, QStringLiteral("Alurohr 100/100/4")));
-        QVERIFY(w.Gauge4->property("computed").toBool());
-        QVERIFY(w.Werte.Stuetzenspannung2 > 0);
-        QVERIFY(printsAColumnStress(printSummary(f, QStringLiteral("before.pdf"))));
+        QVERIFY(columnCheckedAndPrinted(f, w));
 
         typeInto(f.find<kova::TextBox>(field), text);
         f.dialogs->clearCalls();
         QVERIFY(chooseItem(w.ComboStuetze, QStringLiteral("Alurohr 100/100/4")));
 
         QVERIFY(f.dialogs->messages().isEmpty());
-        QCOMPARE(w.Werte.Stuetzenspannung1, 0.0f);
-        QCOMPARE(w.Werte.Stuetzenspannung2, 0.0f);
-        QCOMPARE(w.Gauge4->property("computed").toBool(), false);
-        QCOMPARE(w.Gauge4->property("value").toDouble(), 0.0);
-        QVERIFY(!w.Gauge4->property("color").value<QColor>().isValid());
+        verifyColumnNotComputed(w);
         const QList<printpdf::Word> words = printSummary(f, QStringLiteral("after.pdf"));
         QVERIFY(!words.isEmpty());
         // The column row is there, without its stress.
