@@ -116,8 +116,10 @@ void checkColumnText(Aufmass_Kova_1 &w, const QString &column)
 
 void Aufmass_Kova_1::Stuetzenpruefung()
 {
-    if (columnChecksHeld)
+    if (m_inputWritesRunning > 0) {
+        m_columnCheckWaiting = true;
         return;
+    }
     checkColumnText(*this, ComboStuetze->text());
     resultWindowsFollowTheChoice();
 }
@@ -135,15 +137,9 @@ void Aufmass_Kova_1::columnResultsNotComputed()
 void Aufmass_Kova_1::presetColumnType(const std::function<void()> &writes)
 {
     // A column type written on the way is never chosen by the user: no check,
-    // no box for it. A failing write ends the preset without a check.
-    struct Hold {
-        bool &held;
-        explicit Hold(bool &h) : held(h) { held = true; }
-        ~Hold() { held = false; }
-    };
-    {
-        const Hold hold(columnChecksHeld);
+    // no box for it.
+    recalculateOnceAfter([&] {
         writes();
-    }
-    Stuetzenpruefung();
+        Stuetzenpruefung();
+    });
 }

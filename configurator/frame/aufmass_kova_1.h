@@ -162,6 +162,13 @@ public:
     // and, in equal-pane mode, the number of fields; otherwise the rafter
     // list is emptied. So the list always belongs to the roof on screen.
     void rafterStaticsInputChanged();
+    // Runs `writes`, the steps of a handler that writes several inputs of the
+    // rafter statics or of the column check one after another. The statics
+    // and the column check that the steps raise wait, and run once, in this
+    // order, for the state the outermost such handler ends in: no list,
+    // gauge or box for a state on the way. When a step fails, the statics
+    // still run and the column waiting for its check shows no result.
+    void recalculateOnceAfter(const std::function<void()> &writes);
     void Breite_Change();
     void Tiefe_Change();
     void H2_Change();
@@ -252,8 +259,8 @@ public:
     // cannot compute: "not computed", no box.
     void Stuetzenpruefung();
     // Runs `writes` (which may write several column types into `ComboStütze`
-    // one after another) with the dispatch held, then checks once the column
-    // type that `ComboStütze` holds afterwards.
+    // one after another), then checks once the column type that `ComboStütze`
+    // holds afterwards: a type written on the way is never checked.
     void presetColumnType(const std::function<void()> &writes);
     // The results of the column checked last become "not computed": loads
     // and stresses 0 for every reader, `Gauge4` empty. The column type in
@@ -275,7 +282,6 @@ public:
     // leaves the value unchanged.
     void Stuetzenkorvel();
     float Lasttiefe = 0;        // mm, the depth that loaded the last checked column
-    bool columnChecksHeld = false; // while a preset writes column types
     float Fusskonsolenwert = 0; // foot-bracket screw value, 0 until computed
 
     // --- result windows, wall-anchor check, printing
@@ -366,4 +372,10 @@ private:
     // True while the new-project reset moves the focus: the boxes it empties
     // are not checked as if the user had left them.
     bool m_resetMovesFocus = false;
+
+    // One recalculation for a handler that writes several inputs: how many
+    // such handlers run nested, and what waits for the outermost to end.
+    int m_inputWritesRunning = 0;
+    bool m_staticsWaiting = false;
+    bool m_columnCheckWaiting = false;
 };

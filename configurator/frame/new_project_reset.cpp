@@ -41,44 +41,47 @@ void Aufmass_Kova_1::neu_Click() { neu1_Click(); }
 
 void Aufmass_Kova_1::runNewProjectReset(bool firstActivation)
 {
-    // The reset's own writes into a record it keeps are no change of that record.
+    // The reset's own writes into a record it keeps are no change of that
+    // record, nor is what the recalculation at its end writes.
     const RecordBinding::ProgramSteps steps(m_datensaetze);
-    Image1->setVisible(true);
-    for (QWidget *w : datensatzanzeige())
-        w->setVisible(false);
-    if (firstActivation || !Bauherr->text().isEmpty()) {
-        // Without a database the first activation still gives an empty
-        // project to work on; it cannot be stored.
-        if (firstActivation && !m_datensaetze.hasDatabase())
-            m_datensaetze.showEmptyRecord();
-        else
-            m_datensaetze.startNew();
-        for (kova::TextBox *box : {Breite, Tiefe, H2, H1, Feldbreite, Feldteilung1, Feldteilung2})
-            box->clear();
-        if (!anySeriesTicked())
-            Combo1->fill(rinnenliste(extraProfiles()));
-        Combo6->fill(scheibenhoehenliste());
-        Combo2->clear();
-        if (marker(QStringLiteral("DEU.txt"))) {
-            ZonenlistenDeutschland();
-            ComboStuetze->fill(stuetzenliste(marker(QStringLiteral("EIGEN.txt"))));
+    recalculateOnceAfter([&] {
+        Image1->setVisible(true);
+        for (QWidget *w : datensatzanzeige())
+            w->setVisible(false);
+        if (firstActivation || !Bauherr->text().isEmpty()) {
+            // Without a database the first activation still gives an empty
+            // project to work on; it cannot be stored.
+            if (firstActivation && !m_datensaetze.hasDatabase())
+                m_datensaetze.showEmptyRecord();
+            else
+                m_datensaetze.startNew();
+            for (kova::TextBox *box : {Breite, Tiefe, H2, H1, Feldbreite, Feldteilung1, Feldteilung2})
+                box->clear();
+            if (!anySeriesTicked())
+                Combo1->fill(rinnenliste(extraProfiles()));
+            Combo6->fill(scheibenhoehenliste());
+            Combo2->clear();
+            if (marker(QStringLiteral("DEU.txt"))) {
+                ZonenlistenDeutschland();
+                ComboStuetze->fill(stuetzenliste(marker(QStringLiteral("EIGEN.txt"))));
+            }
+            if (marker(QStringLiteral("POL.txt"))) {
+                ZonenlistenPolen();
+                ComboStuetze->fill(stuetzenliste(marker(QStringLiteral("EIGEN.txt"))));
+            }
+            emptyRafterList();
+            if (!marker(QStringLiteral("ZELK.dla"))) {
+                const QScopedValueRollback<bool> resetFocus(m_resetMovesFocus, true);
+                Bauherr->setFocus();
+            }
+            Data1->setVisible(false);
+            ansicht3d->setEnabled(false);
+            // A new project never prints the wall anchor of the previous one.
+            Werte.Ankerlast = 0;
+            Werte.Wandmaterial.clear();
+            Maueranker->clear();
         }
-        if (marker(QStringLiteral("POL.txt"))) {
-            ZonenlistenPolen();
-            ComboStuetze->fill(stuetzenliste(marker(QStringLiteral("EIGEN.txt"))));
-        }
-        emptyRafterList();
-        if (!marker(QStringLiteral("ZELK.dla"))) {
-            const QScopedValueRollback<bool> resetFocus(m_resetMovesFocus, true);
-            Bauherr->setFocus();
-        }
-        Data1->setVisible(false);
-        ansicht3d->setEnabled(false);
-        // A new project never prints the wall anchor of the previous one.
-        Werte.Ankerlast = 0;
-        Werte.Wandmaterial.clear();
-        Maueranker->clear();
-    }
-    speichern->setEnabled(true);
-    Feldteilung->setValue(1);
+        speichern->setEnabled(true);
+        Feldteilung->setValue(1);
+    });
 }

@@ -75,20 +75,22 @@ void Aufmass_Kova_1::laden_Click()
     try {
         // What these steps write is no change of the record shown.
         const RecordBinding::ProgramSteps steps(m_datensaetze);
-        Data1->setVisible(true);
-        restoreOption(Check4, Option1);
-        restoreOption(Check5, Option2);
-        Image1->setVisible(false);
-        for (QWidget *w : datensatzanzeige())
-            w->setVisible(true);
-        speichern->setEnabled(false);
-        QStringList gutters = rinnenliste(extraProfiles());
-        gutters.removeLast(); // no "Eltrun" while browsing
-        Combo1->fill(gutters);
-        ComboStuetze->fill(stuetzenliste(marker(QStringLiteral("EIGEN.txt"))));
-        // The refilled gutter list has no gutter chosen: the rafter list and
-        // its results belong to the roof no more.
-        rafterStaticsInputChanged();
+        recalculateOnceAfter([this] {
+            Data1->setVisible(true);
+            restoreOption(Check4, Option1);
+            restoreOption(Check5, Option2);
+            Image1->setVisible(false);
+            for (QWidget *w : datensatzanzeige())
+                w->setVisible(true);
+            speichern->setEnabled(false);
+            QStringList gutters = rinnenliste(extraProfiles());
+            gutters.removeLast(); // no "Eltrun" while browsing
+            Combo1->fill(gutters);
+            ComboStuetze->fill(stuetzenliste(marker(QStringLiteral("EIGEN.txt"))));
+            // The refilled gutter list has no gutter chosen: the rafter list
+            // and its results belong to the roof no more.
+            rafterStaticsInputChanged();
+        });
     } catch (const std::exception &) {
         fehlerbericht();
     }
@@ -122,7 +124,12 @@ void Aufmass_Kova_1::loeschen_Click()
         return;
     }
     try {
-        if (!m_datensaetze.deleteCurrent())
+        // The record shown next is recalculated once, when it stands whole;
+        // what that writes is no change of it.
+        const RecordBinding::ProgramSteps steps(m_datensaetze);
+        bool deleted = false;
+        recalculateOnceAfter([&] { deleted = m_datensaetze.deleteCurrent(); });
+        if (!deleted)
             kova::dialogs().beep();
     } catch (const RecordStoreError &error) {
         reportRecordFailure(RecordAction::Delete, error);
@@ -134,7 +141,10 @@ void Aufmass_Kova_1::loeschen_Click()
 void Aufmass_Kova_1::Data1_Move(RecordBinding::Move move)
 {
     try {
-        m_datensaetze.move(move);
+        // The record moved to is recalculated once, when it stands whole;
+        // what that writes is no change of it.
+        const RecordBinding::ProgramSteps steps(m_datensaetze);
+        recalculateOnceAfter([&] { m_datensaetze.move(move); });
     } catch (const RecordStoreError &error) {
         reportRecordFailure(RecordAction::Write, error);
     } catch (const std::exception &) {

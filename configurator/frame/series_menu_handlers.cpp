@@ -89,45 +89,49 @@ void Aufmass_Kova_1::Serienanker()
 // Ticking or unticking one of the six storable series items.
 void Aufmass_Kova_1::seriesItem_Click(Series series)
 {
-    const SeriesItem &item = seriesItem(series);
-    kova::MenuItem *menuItem = seriesMenuItem(series);
-    if (series == Series::fenlo)
-        Combo1->clear();
-    if (!menuItem->checkedMark()) {
-        if (marker(iniName)) {
-            const kova::Answer answer = kova::dialogs().messageBox(
-                {QString::fromUtf16(item.question), QString(), kova::Buttons::YesNo, kova::Icon::Warning, 0});
-            if (answer == kova::Answer::Yes)
-                writeSettingsFile(QString::fromUtf16(item.code));
+    recalculateOnceAfter([&] {
+        const SeriesItem &item = seriesItem(series);
+        kova::MenuItem *menuItem = seriesMenuItem(series);
+        if (series == Series::fenlo)
+            Combo1->clear();
+        if (!menuItem->checkedMark()) {
+            if (marker(iniName)) {
+                const kova::Answer answer = kova::dialogs().messageBox(
+                    {QString::fromUtf16(item.question), QString(), kova::Buttons::YesNo, kova::Icon::Warning, 0});
+                if (answer == kova::Answer::Yes)
+                    writeSettingsFile(QString::fromUtf16(item.code));
+            }
+            Krag->setVisible(item.cantilever == CantileverBox::Shown);
+            Krag->setValue(0);
+            for (const SeriesItem &other : seriesItems())
+                seriesMenuItem(other.series)->setCheckedMark(other.series == series);
+            Combo1->fill(serienrinnenliste(series, extraProfiles()));
+        } else {
+            if (marker(iniName))
+                writeSettingsFile(QString());
+            Krag->setVisible(true);
+            Krag->setValue(0);
+            Combo1->clear();
+            menuItem->setCheckedMark(false);
+            Combo1->fill(rinnenliste(extraProfiles()));
         }
-        Krag->setVisible(item.cantilever == CantileverBox::Shown);
-        Krag->setValue(0);
-        for (const SeriesItem &other : seriesItems())
-            seriesMenuItem(other.series)->setCheckedMark(other.series == series);
-        Combo1->fill(serienrinnenliste(series, extraProfiles()));
-    } else {
-        if (marker(iniName))
-            writeSettingsFile(QString());
-        Krag->setVisible(true);
-        Krag->setValue(0);
-        Combo1->clear();
-        menuItem->setCheckedMark(false);
-        Combo1->fill(rinnenliste(extraProfiles()));
-    }
-    // The series chooses the rafter ladder; the gutter is chosen anew.
-    rafterStaticsInputChanged();
+        // The series chooses the rafter ladder; the gutter is chosen anew.
+        rafterStaticsInputChanged();
+    });
 }
 
 // The Eltrun series is never stored and leaves the cantilever box alone.
 void Aufmass_Kova_1::Eltrun_Click()
 {
-    if (!Eltrun->checkedMark()) {
-        for (const SeriesItem &other : seriesItems())
-            seriesMenuItem(other.series)->setCheckedMark(other.series == Series::Eltrun);
-        Combo1->fill(serienrinnenliste(Series::Eltrun, extraProfiles()));
-    } else {
-        Eltrun->setCheckedMark(false);
-        Combo1->clear();
-    }
-    rafterStaticsInputChanged();
+    recalculateOnceAfter([&] {
+        if (!Eltrun->checkedMark()) {
+            for (const SeriesItem &other : seriesItems())
+                seriesMenuItem(other.series)->setCheckedMark(other.series == Series::Eltrun);
+            Combo1->fill(serienrinnenliste(Series::Eltrun, extraProfiles()));
+        } else {
+            Eltrun->setCheckedMark(false);
+            Combo1->clear();
+        }
+        rafterStaticsInputChanged();
+    });
 }

@@ -259,18 +259,23 @@ void showCrossSection(Aufmass_Kova_1 &w)
 
 } // namespace
 
-// The gutter choice ends at a failing step without a message.
+// The gutter choice ends at a failing step without a message. Its presets
+// write options, the equal-pane mode, glass elements and the column type one
+// after another: the rafter statics and the column check run once, for the
+// roof the presets end with, before the cross-section is shown.
 void Aufmass_Kova_1::Combo1_Click()
 {
     kova::endSilentlyOnError("gutter choice", [this] {
-        Werte.Seitentraegerartikel.clear();
-        askForTotalDepth(*this);
-        presetBeforeGeometry(*this);
-        recalculate(*this);
-        copyToRecord(*this);
-        presetWithWallConnection(*this);
-        presetEqualPane(*this);
-        presetColumn(*this);
+        recalculateOnceAfter([this] {
+            Werte.Seitentraegerartikel.clear();
+            askForTotalDepth(*this);
+            presetBeforeGeometry(*this);
+            recalculate(*this);
+            copyToRecord(*this);
+            presetWithWallConnection(*this);
+            presetEqualPane(*this);
+            presetColumn(*this);
+        });
         showCrossSection(*this);
     });
 }

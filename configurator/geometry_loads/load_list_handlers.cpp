@@ -54,23 +54,25 @@ void Aufmass_Kova_1::Neigungswinkel_Change()
 
 void Aufmass_Kova_1::Combo3_Click()
 {
-    const QString zone = Combo3->text();
-    Schneelastzone->setText(zone);
-    // The class is still the one of the previous zone; the load is computed
-    // only when it is one of the new zone's classes as well.
-    if (!Combo5->text().isEmpty() && !Combo3->text().isEmpty())
-        Belastung();
-    rafterStaticsInputChanged();
-    Bildstopp = 1;
-    const bool deu = marker(QStringLiteral("DEU.txt"));
-    const bool pol = marker(QStringLiteral("POL.txt"));
-    const auto classes = altitudeClasses(Combo3->text(), deu, pol, marker(QStringLiteral("EIGEN.txt")),
-                                         marker(QStringLiteral("MERVO.txt")), marker(QStringLiteral("VOZIRA.txt")));
-    if (classes) {
-        // The altitude class is chosen anew for the new zone.
-        Combo5->fill(*classes);
+    recalculateOnceAfter([this] {
+        const QString zone = Combo3->text();
+        Schneelastzone->setText(zone);
+        // The class is still the one of the previous zone; the load is computed
+        // only when it is one of the new zone's classes as well.
+        if (!Combo5->text().isEmpty() && !Combo3->text().isEmpty())
+            Belastung();
         rafterStaticsInputChanged();
-    }
+        Bildstopp = 1;
+        const bool deu = marker(QStringLiteral("DEU.txt"));
+        const bool pol = marker(QStringLiteral("POL.txt"));
+        const auto classes = altitudeClasses(Combo3->text(), deu, pol, marker(QStringLiteral("EIGEN.txt")),
+                                             marker(QStringLiteral("MERVO.txt")), marker(QStringLiteral("VOZIRA.txt")));
+        if (classes) {
+            // The altitude class is chosen anew for the new zone.
+            Combo5->fill(*classes);
+            rafterStaticsInputChanged();
+        }
+    });
 }
 
 void Aufmass_Kova_1::Combo5_Click()

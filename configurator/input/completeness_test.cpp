@@ -15,6 +15,10 @@ bool Aufmass_Kova_1::Eingabenkomplett() const
 
 void Aufmass_Kova_1::rafterStaticsInputChanged()
 {
+    if (m_inputWritesRunning > 0) {
+        m_staticsWaiting = true;
+        return;
+    }
     // An empty snow-load box means that the load could not be computed for
     // the inputs shown; in equal-pane mode the rafter choice divides the
     // width by the number of fields, which must stand. The rafter list never

@@ -26,18 +26,20 @@ void geometryChanged(Aufmass_Kova_1 &w)
 
 void Aufmass_Kova_1::Breite_Change()
 {
-    kova::endSilentlyOnError("Breite_Change", [this] {
-        recomputeGeometry();
-        rafterStaticsInputChanged();
-        if (Feldteilung->value() == 1 && filled(Anzahlfelder) && filled(Breite)) {
-            // The whole part of width by count; a count of 0 gives no field width.
-            const double count = kova::val(Anzahlfelder->text());
-            if (count == 0)
-                return;
-            const double width = std::floor(kova::val(Breite->text()) / count);
-            if (std::isfinite(width))
-                Feldbreite->setText(kova::formatDouble(width));
-        }
+    recalculateOnceAfter([this] {
+        kova::endSilentlyOnError("Breite_Change", [this] {
+            recomputeGeometry();
+            rafterStaticsInputChanged();
+            if (Feldteilung->value() == 1 && filled(Anzahlfelder) && filled(Breite)) {
+                // The whole part of width by count; a count of 0 gives no field width.
+                const double count = kova::val(Anzahlfelder->text());
+                if (count == 0)
+                    return;
+                const double width = std::floor(kova::val(Breite->text()) / count);
+                if (std::isfinite(width))
+                    Feldbreite->setText(kova::formatDouble(width));
+            }
+        });
     });
 }
 
@@ -79,22 +81,24 @@ void Aufmass_Kova_1::Feldbreite_Change()
 
 void Aufmass_Kova_1::Anzahlfelder_Change()
 {
-    // With equal panes off the rafter statics write the count themselves.
-    if (Feldteilung->value() != 1)
-        return;
-    kova::endSilentlyOnError("Anzahlfelder_Change", [this] {
-        if (!filled(Anzahlfelder))
+    recalculateOnceAfter([this] {
+        // With equal panes off the rafter statics write the count themselves.
+        if (Feldteilung->value() != 1)
             return;
-        const double count = kova::toNumber(Anzahlfelder->text());
-        if (!(count > 0))
-            return;
-        const auto fields = kova::input::equalFields(kova::val(Breite->text()), count);
-        if (!fields)
-            return;
-        Werte.lichteFeldbreite = fields->lichteFeldbreite;
-        Feldbreite->setText(kova::formatSingle(fields->Feldbreite));
+        kova::endSilentlyOnError("Anzahlfelder_Change", [this] {
+            if (!filled(Anzahlfelder))
+                return;
+            const double count = kova::toNumber(Anzahlfelder->text());
+            if (!(count > 0))
+                return;
+            const auto fields = kova::input::equalFields(kova::val(Breite->text()), count);
+            if (!fields)
+                return;
+            Werte.lichteFeldbreite = fields->lichteFeldbreite;
+            Feldbreite->setText(kova::formatSingle(fields->Feldbreite));
+        });
+        // The rafter choice divides the fields by the count, also when the field
+        // width stays as it was.
+        rafterStaticsInputChanged();
     });
-    // The rafter choice divides the fields by the count, also when the field
-    // width stays as it was.
-    rafterStaticsInputChanged();
 }

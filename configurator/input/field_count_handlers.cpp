@@ -53,19 +53,21 @@ void Aufmass_Kova_1::applyCountRowOff()
 
 void Aufmass_Kova_1::Feldteilung_Click()
 {
-    if (!Breite->text().isEmpty() && !Tiefe->text().isEmpty() && !H2->text().isEmpty() && !H1->text().isEmpty()) {
-        Anzahlfelder->clear();
-        if (Feldteilung->value() == 1) {
-            applyCountRowOn(true);
-            (Breite->text().isEmpty() ? Breite : Anzahlfelder)->setFocus();
-        } else {
-            applyCountRowOff();
+    recalculateOnceAfter([this] {
+        if (!Breite->text().isEmpty() && !Tiefe->text().isEmpty() && !H2->text().isEmpty() && !H1->text().isEmpty()) {
+            Anzahlfelder->clear();
+            if (Feldteilung->value() == 1) {
+                applyCountRowOn(true);
+                (Breite->text().isEmpty() ? Breite : Anzahlfelder)->setFocus();
+            } else {
+                applyCountRowOff();
+            }
+            // The glazing list stays empty until it is rebuilt for the new field width.
+            Combo2->clear();
         }
-        // The glazing list stays empty until it is rebuilt for the new field width.
-        Combo2->clear();
-    }
-    // The rafter statics count the fields by the mode.
-    rafterStaticsInputChanged();
+        // The rafter statics count the fields by the mode.
+        rafterStaticsInputChanged();
+    });
 }
 
 void Aufmass_Kova_1::Anzahlfelder_LostFocus()

@@ -301,32 +301,37 @@ void rafterChoice(Aufmass_Kova_1 &w, const QString &rafterItem)
         }
     }
 
-    const int heightGroup = rafter ? rafter->heightGroup : 0;
-    // The column-head rule by the height group; the 780817 rafters also
-    // name their series.
-    w.applyColumnHeadRule(heightGroup);
-    if (heightGroup == 142)
-        kova::dialogs().messageBox({QStringLiteral("Die Serie Dorva wurde gew\u00E4hlt!"), QString(), kova::Buttons::Ok,
-                                    kova::Icon::Warning, 0});
-    outerRafterLength(w, heightGroup);
+    // A column head that the head rule selects would recheck an insulated
+    // column with the loads of the rafter chosen before: the column is
+    // checked once, with the loads of this choice, where the dispatch stands.
+    w.recalculateOnceAfter([&] {
+        const int heightGroup = rafter ? rafter->heightGroup : 0;
+        // The column-head rule by the height group; the 780817 rafters also
+        // name their series.
+        w.applyColumnHeadRule(heightGroup);
+        if (heightGroup == 142)
+            kova::dialogs().messageBox({QStringLiteral("Die Serie Dorva wurde gew\u00E4hlt!"), QString(),
+                                        kova::Buttons::Ok, kova::Icon::Warning, 0});
+        outerRafterLength(w, heightGroup);
 
-    if (rafter)
-        v.GewichtTraeger = rafter->weight;
+        if (rafter)
+            v.GewichtTraeger = rafter->weight;
 
-    if (!gutterData) {
-        v.IxRinne = 0;
-        v.WxRinne = 0;
-    } else {
-        if (const auto modulus = gutterModulus(gutter))
-            v.WxRinne = *modulus;
-        v.IxRinne = *gutterInertia(gutter, kova::toNumber(w.Neigungswinkel->text()));
-    }
+        if (!gutterData) {
+            v.IxRinne = 0;
+            v.WxRinne = 0;
+        } else {
+            if (const auto modulus = gutterModulus(gutter))
+                v.WxRinne = *modulus;
+            v.IxRinne = *gutterInertia(gutter, kova::toNumber(w.Neigungswinkel->text()));
+        }
 
-    const bool spanComputed = gutterSpanAndLoads(w, gutterData);
-    supportSpacingAndGauges(w, spanComputed, gutterData, rafter);
-    if (rafter)
-        fieldDivision(w, *rafter);
-    w.Stuetzenpruefung();
+        const bool spanComputed = gutterSpanAndLoads(w, gutterData);
+        supportSpacingAndGauges(w, spanComputed, gutterData, rafter);
+        if (rafter)
+            fieldDivision(w, *rafter);
+        w.Stuetzenpruefung();
+    });
     sideColumnAndWallRail(w, rafterItem, rafter);
     w.ansicht3d->setEnabled(true);
 
