@@ -142,12 +142,54 @@ void computeStresses(const ColumnMember &m, ColumnCheckResult &r)
     r.Stuetzenspannung2 = stored(double(r.Omega) * N / m.area + M * 90 / m.sectionModulus);
 }
 
+// The box of λ beyond the ω table, and the outer size a member that goes on
+// resets to after it.
+void slendernessBox(const ColumnMember &m, const ColumnCheckInput &in, ColumnCheckResult &r)
+{
+    switch (m.slendernessEnd) {
+    case SlendernessEnd::Stop:
+        if (m.slendernessText)
+            r.boxes.append({failureText(*m.slendernessText, in), slendernessTitle, true, kova::Icon::Critical});
+        break;
+    case SlendernessEnd::WarnAndGoOn:
+        if (m.slendernessText)
+            r.boxes.append({failureText(*m.slendernessText, in), slendernessTitle, true, kova::Icon::Critical});
+        if (m.sizeAfterSlendernessBox) {
+            r.Stuetzenbreite = m.sizeAfterSlendernessBox->width;
+            r.Stuetzentiefe = m.sizeAfterSlendernessBox->depth;
+        }
+        break;
+    case SlendernessEnd::NoticeAndGoOn:
+        r.boxes.append({slendernessNotice, QString(), false, kova::Icon::None});
+        break;
+    }
+}
+
+// Without a chosen rafter the column carries no load of a roof on screen, but
+// its slenderness needs the height and the member alone: λ is judged, and a
+// column too slender shows its verdict; nothing else is computed.
+void slendernessOnly(const ColumnMember &m, const MaterialGroupRow &g, const ColumnCheckInput &in, float h1,
+                     ColumnCheckResult &r)
+{
+    r.Traegheitsradius = m.radiusOfGyration;
+    r.Lambda = slenderness(h1, m.radiusOfGyration);
+    r.gauge = {g.gaugeMaximum, 0, GaugeColour::Green, false};
+    r.outcome = Outcome::SlendernessOnly;
+    if (r.Lambda <= g.tableEnd)
+        return;
+    slendernessBox(m, in, r);
+    if (m.slendernessEnd != SlendernessEnd::WarnAndGoOn)
+        r.gauge = slenderColumnGauge();
+}
+
 void runSteps(const ColumnType &type, const ColumnMember &m, const MaterialGroupRow &g, const ColumnCheckInput &in,
               ColumnCheckResult &r)
 {
-    if (!in.rafterChosen)
-        throw CannotCompute{};
     const float h1 = stored(dimension(in.H1));
+    if (!in.rafterChosen) {
+        slendernessOnly(m, g, in, h1, r);
+        return;
+    }
     const float h2 = stored(dimension(in.H2));
     const double b = dimension(in.Breite);
     dimension(in.Tiefe);
@@ -164,26 +206,12 @@ void runSteps(const ColumnType &type, const ColumnMember &m, const MaterialGroup
     computeStresses(m, r);
     r.outcome = Outcome::Checked;
 
-    const bool beyondTable = r.Lambda > g.tableEnd;
-    if (beyondTable) {
-        switch (m.slendernessEnd) {
-        case SlendernessEnd::Stop:
+    if (r.Lambda > g.tableEnd) {
+        slendernessBox(m, in, r);
+        if (m.slendernessEnd == SlendernessEnd::Stop) {
             // The column fails for slenderness alone; its stresses stay with it.
             r.gauge = columnGauge(type, r.Stuetzenspannung1, r.Stuetzenspannung2, r.Lambda);
-            if (m.slendernessText)
-                r.boxes.append({failureText(*m.slendernessText, in), slendernessTitle, true, kova::Icon::Critical});
             return;
-        case SlendernessEnd::WarnAndGoOn:
-            if (m.slendernessText)
-                r.boxes.append({failureText(*m.slendernessText, in), slendernessTitle, true, kova::Icon::Critical});
-            if (m.sizeAfterSlendernessBox) {
-                r.Stuetzenbreite = m.sizeAfterSlendernessBox->width;
-                r.Stuetzentiefe = m.sizeAfterSlendernessBox->depth;
-            }
-            break;
-        case SlendernessEnd::NoticeAndGoOn:
-            r.boxes.append({slendernessNotice, QString(), false, kova::Icon::None});
-            break;
         }
     }
 
@@ -224,7 +252,7 @@ ColumnCheckResult checkColumn(const ColumnCheckInput &in)
     } catch (const kova::RuntimeError &) {
         // A number too large for the lenient parser.
     }
-    if (r.outcome != Outcome::Checked) {
+    if (r.outcome != Outcome::Checked && r.outcome != Outcome::SlendernessOnly) {
         // No check: every reader sees 0 and no box shows.
         ColumnCheckResult none;
         none.outcome = Outcome::CannotCompute;

@@ -31,7 +31,8 @@ struct ColumnCheckInput {
     bool Option6 = false;                // column head "777525"
     float previousStuetzentiefe = 0;     // kept by an insulated column with neither head
     // The loads below come from the rafter chosen in the window. Without a
-    // chosen rafter they belong to no roof on screen: the check cannot compute.
+    // chosen rafter they belong to no roof on screen: the check judges the
+    // slenderness alone, which needs the column height and the member only.
     bool rafterChosen = true;
     float LastRinne = 0;                 // kN/m
     float GewichtTraeger = 0;            // kN/m
@@ -54,6 +55,10 @@ struct ColumnCheckResult {
         Nothing,      // no type, or the type without a check: no column to show a result for
         EltrunGuard,  // the spacing is emptied, nothing else changes
         CannotCompute, // an input the check needs is unusable: results 0, no box, gauge not computed
+        // No rafter chosen: λ and the slenderness end only (its box, its
+        // gauge, its size reset); loads and stresses 0, no stress box, the
+        // gauge not computed unless the slenderness end set it.
+        SlendernessOnly,
         Checked,
     };
     Outcome outcome = Outcome::Nothing;

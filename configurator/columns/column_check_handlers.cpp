@@ -99,6 +99,7 @@ void checkColumnText(Aufmass_Kova_1 &w, const QString &column)
         w.Stuetzweite->clear();
         return;
     case ColumnCheckResult::Outcome::CannotCompute:
+    case ColumnCheckResult::Outcome::SlendernessOnly:
     case ColumnCheckResult::Outcome::Checked:
         break;
     }

@@ -11,12 +11,14 @@ constexpr float slenderGaugeValue = 19.9f;
 
 } // namespace
 
+ColumnGauge slenderColumnGauge() { return {slenderGaugeMaximum, slenderGaugeValue, GaugeColour::Red}; }
+
 ColumnGauge columnGauge(const ColumnType &type, float s1, float s2, int lambda)
 {
     const MaterialGroupRow &g = materialGroup(type.group.value_or(MaterialGroup::Aluminium));
     const bool beyondTable = lambda > g.tableEnd;
     if (beyondTable && columnMember(type.member).slendernessEnd == SlendernessEnd::Stop)
-        return {slenderGaugeMaximum, slenderGaugeValue, GaugeColour::Red};
+        return slenderColumnGauge();
 
     ColumnGauge gauge;
     gauge.maximum = g.gaugeMaximum;

@@ -30,6 +30,9 @@ struct ColumnGauge {
 // full red bar of a column too slender to check. `type` must have a group.
 ColumnGauge columnGauge(const ColumnType &type, float Stuetzenspannung1, float Stuetzenspannung2, int Lambda);
 
+// The full red bar of a column too slender to check: scale 20, value 19.9.
+ColumnGauge slenderColumnGauge();
+
 struct ColumnStressReading {
     MaterialGroupRow group;
     float stress = 0;          // kN/cm², the larger of the two stresses

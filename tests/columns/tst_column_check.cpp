@@ -470,9 +470,8 @@ private slots:
 
     // A check that cannot compute reports 0 to every reader, shows no box and
     // leaves the gauge not computed: a roof without a positive depth, width
-    // or height, a field width or height that is no number, or loads of no
-    // chosen rafter. A short check with what it has (no spacing) is still a
-    // check.
+    // or height, or a field width or height that is no number. A short check
+    // with what it has (no spacing) is still a check.
     void cannotCompute_data()
     {
         QTest::addColumn<QString>("field");
@@ -493,7 +492,6 @@ private slots:
         QTest::newRow("zero height") << "H1" << "0" << false << false;
         QTest::newRow("zero wall height") << "H2" << "0" << false << false;
         QTest::newRow("empty spacing") << "Stuetzweite" << "" << false << true;
-        QTest::newRow("no rafter chosen") << "rafterChosen" << "" << false << false;
     }
     void cannotCompute()
     {
@@ -512,8 +510,6 @@ private slots:
             if (field == QLatin1String(names[i]))
                 *inputs[i] = text;
         }
-        if (field == QLatin1String("rafterChosen"))
-            in.rafterChosen = false;
         const ColumnCheckResult r = checkColumn(in);
         if (computes) {
             QCOMPARE(r.outcome, Outcome::Checked);
@@ -537,25 +533,134 @@ private slots:
         QCOMPARE(r.gauge.maximum, 20.0);
     }
 
+    // Without a chosen rafter the column carries no load of a roof on screen,
+    // but its slenderness needs the height and the member alone: λ is judged
+    // and each way of meeting the end of the ω table shows its verdict (stop:
+    // box and the full red bar; warn and go on: box and the size after it,
+    // the gauge not computed; notice: the plain notice and the full red bar).
+    // Loads and stresses stay 0 and no stress box shows, although these loads
+    // would break every column; no load depth is worked out, so an empty depth
+    // under side supports is no obstacle. Without a height there is no λ.
+    void withoutARafter_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("h1");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<int>("lambda");
+        QTest::addColumn<QString>("boxes");
+        QTest::addColumn<bool>("gaugeComputed");
+        QTest::addColumn<double>("maximum");
+        QTest::addColumn<QSizeF>("size");
+
+        const QString notice = QStringLiteral("lambda > 250!|<none>|%1").arg(int(kova::Icon::None));
+        const int slendernessOnly = int(Outcome::SlendernessOnly);
+        auto row = [&](const char *name, const char *column, const char *h1, int outcome, int lambda,
+                       const QString &boxes, bool computed, double maximum, QSizeF size) {
+            QTest::newRow(name) << QString::fromUtf8(column) << QString::fromLatin1(h1) << outcome << lambda << boxes
+                                << computed << maximum << size;
+        };
+        row("aluminium at 251 stops", "Alurohr 60/60/4", "3818", slendernessOnly, 251,
+            critical(meldung27, slenderness), true, 20, {60, 60});
+        row("aluminium at 250", "Alurohr 60/60/4", "3803", slendernessOnly, 250, "", false, 20, {60, 60});
+        row("the thicker tube holds", "Alurohr 100/100/4", "3818", slendernessOnly, 146, "", false, 20, {100, 100});
+        row("St 37 at 240 warns, 60/60/3 für Alust. falls back to 60 × 60", "Stahlrohr 60/60/3 für Alust.", "3650",
+            slendernessOnly, 240, critical(notWith("Stütze 60/60/4"), slenderness), false, 20, {60, 60});
+        row("St 52 at 240 warns and keeps its size", "Stahlrohr 70/70/5 für 80erAlust.", "4234", slendernessOnly, 240,
+            critical(notWith("Stütze 70/70/5"), slenderness), false, 30, {80, 80});
+        row("insulated mV4 S355 at 240 falls back to 777505's depth", "isolierte Stütze mV4 S355", "3650",
+            slendernessOnly, 240, critical(notWith("Iso-Stütze mV4"), slenderness), false, 30, {75, 100});
+        row("insulated at 251 notices", "isolierte Stütze", "6185", slendernessOnly, 251, notice, true, 20, {75, 110});
+        row("no height", "Alurohr 60/60/4", "", int(Outcome::CannotCompute), 0, "", false, 20, {60, 60});
+        row("zero height", "isolierte Stütze", "0", int(Outcome::CannotCompute), 0, "", false, 20, {75, 110});
+    }
+    void withoutARafter()
+    {
+        QFETCH(QString, column);
+        QFETCH(QString, h1);
+        QFETCH(QString, boxes);
+        QFETCH(bool, gaugeComputed);
+        QFETCH(QSizeF, size);
+        ColumnCheckInput in = project(column);
+        in.rafterChosen = false;
+        in.H1 = h1;
+        in.H2.clear();
+        in.Tiefe.clear();
+        in.Breite.clear();
+        in.mitseitstutzen = true;
+        in.Option6 = true;
+        in.LastRinne = 50;
+        in.SchneelastMittel = 50;
+        const ColumnCheckResult r = checkColumn(in);
+
+        QTEST(int(r.outcome), "outcome");
+        QTEST(int(r.Lambda), "lambda");
+        QCOMPARE(boxesText(r.boxes), boxes);
+        QCOMPARE(r.caption, columnMember(columnType(column)->member).caption.toString());
+        QCOMPARE(r.limitMarkTwips, materialGroupOf(column)->limitMarkTwips);
+        QCOMPARE(QSizeF(r.Stuetzenbreite, r.Stuetzentiefe), size);
+        QCOMPARE(r.gauge.computed, gaugeComputed);
+        if (gaugeComputed) {
+            QCOMPARE(r.gauge.maximum, 20.0);
+            QCOMPARE(r.gauge.value, 19.9f);
+            QCOMPARE(r.gauge.colour, GaugeColour::Red);
+        } else {
+            QTEST(r.gauge.maximum, "maximum");
+            QCOMPARE(r.gauge.value, 0.0f);
+        }
+        QCOMPARE(r.Stuetzenlast, 0.0f);
+        QCOMPARE(r.Windkraft, 0.0f);
+        QCOMPARE(r.Stuetzenmoment, 0.0f);
+        QCOMPARE(r.Stuetzenspannung1, 0.0f);
+        QCOMPARE(r.Stuetzenspannung2, 0.0f);
+        QCOMPARE(r.Lasttiefe, 0.0f);
+        QVERIFY(!r.seitlichestuetzen);
+
+        // With the rafter chosen the same column is checked with its loads.
+        in.rafterChosen = true;
+        in.H2 = QStringLiteral("3000");
+        in.Tiefe = QStringLiteral("3000");
+        in.Breite = QStringLiteral("5000");
+        const ColumnCheckResult loaded = checkColumn(in);
+        if (r.outcome == Outcome::SlendernessOnly) {
+            QCOMPARE(loaded.outcome, Outcome::Checked);
+            QCOMPARE(loaded.Lambda, r.Lambda);
+            QVERIFY(loaded.Stuetzenspannung2 > 0);
+        }
+    }
+
     // The Eltrun gutter empties the spacing of the aluminium tubes and the
-    // 749120 column and checks nothing; other columns are checked.
+    // 749120 column and checks nothing, also no slenderness while no rafter
+    // is chosen; other columns are checked.
     void eltrunGuard_data()
     {
         QTest::addColumn<QString>("column");
+        QTest::addColumn<bool>("rafterChosen");
         QTest::addColumn<bool>("guarded");
-        QTest::newRow("Alurohr 80/80/4") << "Alurohr 80/80/4" << true;
-        QTest::newRow("Alustütze 749120") << QString::fromUtf8("Alustütze 749120") << true;
-        QTest::newRow("Stahlrohr 60/60/4") << "Stahlrohr 60/60/4" << false;
-        QTest::newRow("isolierte Stütze mV3") << QString::fromUtf8("isolierte Stütze mV3") << false;
-        QTest::newRow("Alustütze 749870") << QString::fromUtf8("Alustütze 749870") << false;
+        QTest::newRow("Alurohr 80/80/4") << "Alurohr 80/80/4" << true << true;
+        QTest::newRow("Alustütze 749120") << QString::fromUtf8("Alustütze 749120") << true << true;
+        QTest::newRow("Stahlrohr 60/60/4") << "Stahlrohr 60/60/4" << true << false;
+        QTest::newRow("isolierte Stütze mV3") << QString::fromUtf8("isolierte Stütze mV3") << true << false;
+        QTest::newRow("Alustütze 749870") << QString::fromUtf8("Alustütze 749870") << true << false;
+        QTest::newRow("Alurohr 60/60/4, no rafter, too slender") << "Alurohr 60/60/4" << false << true;
+        QTest::newRow("Stahlrohr 60/60/4, no rafter, too slender") << "Stahlrohr 60/60/4" << false << false;
     }
     void eltrunGuard()
     {
         QFETCH(QString, column);
+        QFETCH(bool, rafterChosen);
         QFETCH(bool, guarded);
         ColumnCheckInput in = project(column);
         in.gutter = QStringLiteral("Eltrun");
-        QCOMPARE(checkColumn(in).outcome, guarded ? Outcome::EltrunGuard : Outcome::Checked);
+        in.rafterChosen = rafterChosen;
+        if (!rafterChosen)
+            in.H1 = QStringLiteral("6000");
+        const ColumnCheckResult r = checkColumn(in);
+        if (guarded) {
+            QCOMPARE(r.outcome, Outcome::EltrunGuard);
+            QVERIFY(r.boxes.isEmpty());
+        } else {
+            QCOMPARE(r.outcome, rafterChosen ? Outcome::Checked : Outcome::SlendernessOnly);
+        }
     }
 
     // Texts of no column type, and the type without a check, change nothing.

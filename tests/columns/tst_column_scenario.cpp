@@ -1,6 +1,7 @@
 // Roofs measured, loaded and given their rafter in the real window: the
 // column check after a lowered support spacing shows on `Gauge4`; the gutter
-// choice checks only the column it leaves; a roof without depth, width or
+// choice checks only the column it leaves; a column too slender shows its
+// verdict also before a rafter is chosen; a roof without depth, width or
 // height leaves the column gauge and the summary without a stress.
 #include <QtTest>
 
@@ -85,6 +86,28 @@ void verifyColumnNotComputed(const Aufmass_Kova_1 &w)
     QVERIFY(!w.Gauge4->property("color").value<QColor>().isValid());
 }
 
+// A column too slender to check while no rafter gives it a load: `Gauge4`
+// shows the full red bar (19.9 of 20), stresses and load stay 0.
+void verifyTooSlenderWithoutLoads(const Aufmass_Kova_1 &w)
+{
+    QCOMPARE(w.Gauge4->property("computed").toBool(), true);
+    QCOMPARE(w.Gauge4->maximum(), 20.0);
+    QCOMPARE(w.Gauge4->value(), double(19.9f));
+    QCOMPARE(w.Gauge4->color(), QColor(255, 0, 0));
+    QCOMPARE(w.Werte.Stuetzenspannung1, 0.0f);
+    QCOMPARE(w.Werte.Stuetzenspannung2, 0.0f);
+    QCOMPARE(w.Werte.Stuetzenlast, 0.0f);
+}
+
+// Every message box shown, as "text|title".
+QStringList shownBoxes(const ScriptedDialogs &d)
+{
+    QStringList out;
+    for (const DialogCall &c : d.messages())
+        out << c.text + u'|' + c.shownTitle();
+    return out;
+}
+
 // The checked roof with "Alurohr 100/100/4": the column has its stress, and
 // the summary prints it beside the gutter and rafter stresses.
 bool columnCheckedAndPrinted(ConfiguratorFixture &f, Aufmass_Kova_1 &w)
@@ -166,11 +189,11 @@ private slots:
     }
 
     // Gutter 749545 presets "Alurohr 60/60/4" and then "Alurohr 100/100/4".
-    // No rafter is chosen yet, so the gutter choice shows no box for either
-    // on a tall roof (the 60/60/4 too slender from H1 3818 on) and names the
-    // column it leaves, not computed. The rafter choice then checks that
-    // column, once: when the 100/100/4 is too slender as well, its box shows
-    // once.
+    // No rafter is chosen yet, so the gutter choice judges only the
+    // slenderness of the column it leaves: no box for the 60/60/4 written on
+    // the way (too slender from H1 3818 on), one box when the 100/100/4 is
+    // too slender as well, with the full red bar; no stress. The rafter
+    // choice then checks that column with its loads, once.
     void gutterChoiceChecksTheColumnItLeaves_data()
     {
         QTest::addColumn<QString>("h1");
@@ -185,6 +208,7 @@ private slots:
     {
         QFETCH(QString, h1);
         QFETCH(QString, h2);
+        QFETCH(QStringList, boxes);
         ConfiguratorFixture f;
         f.folder.touch({QStringLiteral("DEU.txt")});
         Aufmass_Kova_1 &w = f.start(true);
@@ -198,11 +222,15 @@ private slots:
 
         QVERIFY(chooseItem(w.Combo1, QStringLiteral("749545")));
 
-        QVERIFY(f.dialogs->messages().isEmpty());
+        QCOMPARE(shownBoxes(*f.dialogs), boxes);
         QCOMPARE(w.ComboStuetze->text(), QStringLiteral("Alurohr 100/100/4"));
         QCOMPARE(w.Label57->text(), QString::fromUtf8("Alu-Stütze 100/100/4"));
         QCOMPARE(w.Werte.Stuetzenbreite, 100.0f);
-        verifyColumnNotComputed(w);
+        QTEST(w.Werte.Lambda, "lambda");
+        if (boxes.isEmpty())
+            verifyColumnNotComputed(w);
+        else
+            verifyTooSlenderWithoutLoads(w);
 
         const TypedRoof roof;
         QVERIFY(chooseItem(w.Combo6, roof.paneHeight));
@@ -216,12 +244,12 @@ private slots:
         f.dialogs->clearCalls();
         QVERIFY(chooseItem(w.Combo7, rafter));
 
-        QStringList boxes;
+        QStringList rafterBoxes;
         for (const DialogCall &c : f.dialogs->messages()) {
             if (c.text == meldung27)
-                boxes << c.text + u'|' + c.shownTitle();
+                rafterBoxes << c.text + u'|' + c.shownTitle();
         }
-        QTEST(boxes, "boxes");
+        QCOMPARE(rafterBoxes, boxes);
         QCOMPARE(w.Label57->text(), QString::fromUtf8("Alu-Stütze 100/100/4"));
         QTEST(w.Werte.Lambda, "lambda");
         QCOMPARE(w.Gauge4->property("computed").toBool(), true);
@@ -272,40 +300,62 @@ private slots:
         QCOMPARE(kova::lastUntrappedError(), QString());
     }
 
-    // On a tall roof (H1 6000) "Alurohr 60/60/4" is too slender for any load.
-    // Chosen while no rafter is chosen, before the first rafter choice or
-    // after a new depth emptied the list, it shows no box: the gauge stays
-    // not computed and the caption names the column.
-    void columnTypeWithoutARafterShowsNoBox_data()
+    // Width 5000, depth 3000, H2 4500, H1 3818, 4 fields, no rafter chosen:
+    // before any gutter, or after a new depth emptied the rafter list.
+    // "Alurohr 60/60/4" (λ 251) is too slender for any load: its box and the
+    // full red bar show, although no load is known; "Alurohr 100/100/4"
+    // (λ 146) then shows no box and the gauge not computed. No stress at any
+    // time.
+    void columnTypeWithoutARafterShowsItsSlenderness_data()
     {
         QTest::addColumn<bool>("rafterChosenBefore");
-        QTest::newRow("before the first rafter choice") << false;
+        QTest::newRow("no gutter, no rafter yet") << false;
         QTest::newRow("after the rafter list was emptied") << true;
     }
-    void columnTypeWithoutARafterShowsNoBox()
+    void columnTypeWithoutARafterShowsItsSlenderness()
     {
         QFETCH(bool, rafterChosenBefore);
         kova::clearLastUntrappedError();
         ConfiguratorFixture f;
         f.folder.touch({QStringLiteral("DEU.txt")});
         Aufmass_Kova_1 &w = f.start(true);
-        QVERIFY(typeRoof(w));
-        typeInto(w.H2, QStringLiteral("6500"));
-        typeInto(w.H1, QStringLiteral("6000"));
-        QVERIFY(chooseItem(w.Combo8, QStringLiteral("Windzone 1 Binnenland")));
+        typeInto(w.Breite, QStringLiteral("5000"));
+        typeInto(w.Tiefe, QStringLiteral("3000"));
+        typeInto(w.H2, QStringLiteral("4500"));
+        typeInto(w.H1, QStringLiteral("3818"));
+        typeInto(w.Anzahlfelder, QStringLiteral("4"));
         if (rafterChosenBefore) {
+            QVERIFY(chooseItem(w.Combo1, TypedRoof().gutter));
+            QVERIFY(chooseItem(w.Combo8, QStringLiteral("Windzone 1 Binnenland")));
             QVERIFY(completeAndPickRafter(w, QStringLiteral("749817")));
             QVERIFY(w.Gauge4->property("computed").toBool());
+            QVERIFY(w.Werte.Stuetzenspannung2 > 0);
             typeInto(w.Tiefe, QStringLiteral("3200"));
             QCOMPARE(w.Combo7->text(), QString());
+        } else {
+            QCOMPARE(w.Combo1->text(), QString());
         }
+        QCOMPARE(w.Combo7->text(), QString());
         f.dialogs->clearCalls();
 
         QVERIFY(chooseItem(w.ComboStuetze, QStringLiteral("Alurohr 60/60/4")));
 
+        const QList<DialogCall> shown = f.dialogs->messages();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].text, meldung27);
+        QCOMPARE(shown[0].shownTitle(), QStringLiteral("Schlankheitsgrad"));
+        QCOMPARE(shown[0].icon, kova::Icon::Critical);
+        verifyTooSlenderWithoutLoads(w);
+        QCOMPARE(w.Label57->text(), QString::fromUtf8("Alu-Stütze 60/60/4"));
+        QCOMPARE(w.Werte.Lambda, 251);
+        f.dialogs->clearCalls();
+
+        QVERIFY(chooseItem(w.ComboStuetze, QStringLiteral("Alurohr 100/100/4")));
+
         QVERIFY(f.dialogs->messages().isEmpty());
         verifyColumnNotComputed(w);
-        QCOMPARE(w.Label57->text(), QString::fromUtf8("Alu-Stütze 60/60/4"));
+        QCOMPARE(w.Label57->text(), QString::fromUtf8("Alu-Stütze 100/100/4"));
+        QCOMPARE(w.Werte.Lambda, 146);
         QCOMPARE(kova::lastUntrappedError(), QString());
     }
 
