@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScrollArea>
-#include <QStyle>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -43,6 +43,10 @@ Plenavo::Plenavo(const QString &folder, double twipsPerPixel, QWidget *parent)
     m_page->setObjectName(QStringLiteral("startPage"));
     m_page->setAutoFillBackground(true);
     m_scroll->setWidget(m_page);
+    // The configurator's button stays in view whatever part of the page the
+    // window has room for: where the page scrolls, it scrolls to the button.
+    for (QScrollBar *bar : {m_scroll->verticalScrollBar(), m_scroll->horizontalScrollBar()})
+        connect(bar, &QScrollBar::rangeChanged, this, [this] { m_scroll->ensureWidgetVisible(m_buttons[0]); });
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_scroll);
@@ -101,8 +105,7 @@ void Plenavo::Form_Load()
     // The window shows the whole page where the screen's free area allows it,
     // frame included, and is centred there; it never grows beyond the page
     // with its scroll bars.
-    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scroll);
-    setMaximumSize(m_page->size() + QSize(bar, bar));
+    setMaximumSize(m_page->size() + scrollBarRoom());
     kova::fitAndCentreOnScreen(this, [this] { return naturalSize(); });
 
     const QString name = largeFonts() ? QStringLiteral("wg6.bmp") : QStringLiteral("Wg7.bmp");
@@ -125,14 +128,21 @@ QSize Plenavo::naturalSize() const
     if (area.isEmpty())
         return page;
     const QSize room = area.size().shrunkBy(kova::frameMarginsOf(this));
-    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scroll);
+    const QSize bars = scrollBarRoom();
     QSize size = page;
     // A scroll bar in one direction takes room from the other.
     if (page.height() > room.height())
-        size.rwidth() += bar;
+        size.rwidth() += bars.width();
     if (page.width() > room.width())
-        size.rheight() += bar;
+        size.rheight() += bars.height();
     return size;
+}
+
+QSize Plenavo::scrollBarRoom() const
+{
+    // The scroll area gives each bar the size the bar asks for, which a style
+    // may make larger than its scroll-bar extent.
+    return {m_scroll->verticalScrollBar()->sizeHint().width(), m_scroll->horizontalScrollBar()->sizeHint().height()};
 }
 
 void StartPage::paintEvent(QPaintEvent *)

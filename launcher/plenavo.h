@@ -51,6 +51,9 @@ private:
     // The client size that shows the whole page, or the largest that the free
     // area leaves with the frame, with room for a scroll bar where it scrolls.
     QSize naturalSize() const;
+    // The width of the vertical scroll bar and the height of the horizontal
+    // one, as the page's scroll area lays them out beside the page.
+    QSize scrollBarRoom() const;
 
     QString m_folder;
     double m_twipsPerPixel;

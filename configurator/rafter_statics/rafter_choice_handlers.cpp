@@ -170,8 +170,8 @@ void supportSpacingAndGauges(Aufmass_Kova_1 &w, bool spanComputed, bool gutterDa
         }
     }
 
-    const double scale = rafter && rafter->availableInertia > 0 ? rafter->availableInertia : w.Gauge3->maximum();
-    const InertiaGauge inertia = inertiaGauge(scale, v.IerfMax);
+    // A rafter without a scale of its own leaves the gauge's scale as it was.
+    const InertiaGauge inertia = inertiaGauge(inertiaGaugeScale(rafter, w.Gauge3->maximum()), v.IerfMax);
     setGauge(w.Gauge3, inertia.maximum, inertia.value, inertia.colour);
 }
 

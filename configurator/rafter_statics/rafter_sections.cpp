@@ -86,6 +86,11 @@ const RafterSection *rafterSection(const QString &article)
     return row == std::end(rows) ? nullptr : row;
 }
 
+double inertiaGaugeScale(const RafterSection *row, double otherwise)
+{
+    return row && row->availableInertia > 0 ? row->availableInertia : otherwise;
+}
+
 bool isEltrunRafter(RafterFamily family)
 {
     return family == F::R760600 || family == F::R647928 || family == F::R647925 || family == F::R777867;

@@ -47,6 +47,11 @@ std::span<const RafterSection> rafterCatalogue();
 // The row of a rafter article (exact text), nullptr when it has none.
 const RafterSection *rafterSection(const QString &article);
 
+// The scale of the inertia gauge for a rafter row: the moment of inertia the
+// rafter offers; `otherwise` for a rafter without one (no row, or a rafter of
+// the gutter "Eltrun").
+double inertiaGaugeScale(const RafterSection *row, double otherwise);
+
 // True for the four rafters of the gutter "Eltrun".
 bool isEltrunRafter(RafterFamily family);
 

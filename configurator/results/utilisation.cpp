@@ -5,66 +5,16 @@
 #include "common/events.h"
 #include "common/numbers.h"
 #include "configurator/columns/column_reading.h"
+#include "configurator/rafter_statics/rafter_sections.h"
 
 namespace results {
 
 namespace {
 
-struct InertiaRow {
-    const char16_t *rafter;
-    int inertia;
-};
-
-constexpr InertiaRow inertias[] = {
-    {u"749861", 95},
-    {u"749861 m.V. 80 x 40 x 3", 255},
-    {u"749861 m.V. 80 x 40 x 5", 312},
-    {u"749815", 253},
-    {u"749815 m.V. 100 x 20 x 3", 430},
-    {u"749815 m.V. 100 x 20", 709},
-    {u"749816", 110},
-    {u"749817", 146},
-    {u"749818", 242},
-    {u"749816 m.V. 100 x 20 x 3", 324},
-    {u"749817 m.V. 100 x 50 x 3", 495},
-    {u"749818 m.V. 100 x 50 x 3", 591},
-    {u"749816 m.V. 100 x 20", 617},
-    {u"749817 m.V. 100 x 50 x 5", 683},
-    {u"749817 m.V. 100 x 50 x 6", 765},
-    {u"749818 m.V. 100 x 50 x 5", 779},
-    {u"749818 m.V. 100 x 50 x 6", 861},
-    {u"749817 m.V. 100 x 50 x 8", 910},
-    {u"749818 m.V. 100 x 50 x 8", 1007},
-    {u"749817 m.V. 100 x 50 x 10", 1030},
-    {u"749818 m.V. 100 x 50 x 10", 1128},
-    {u"749819", 803},
-    {u"777823", 63},
-    {u"777823 m.V. 40 x 12", 137},
-    {u"777816", 160},
-    {u"777817", 237},
-    {u"780817", 323},
-    {u"777830", 341},
-    {u"777816 m.V. 80 x 12", 409},
-    {u"777817 m.V. 80 x 50 x 3", 528},
-    {u"780817 m.V. 80 x 50 x 3", 652},
-    {u"777861", 294},
-    {u"777861 m.V. 80 x 40 x 3", 590},
-    {u"777861 m.V. 80 x 40 x 5", 708},
-    {u"777861 m.V. RR3 + FL", 972},
-    {u"777861 m.V. RR5 + FL", 1148},
-    {u"777817 m.V. 80 x 50 x 5", 670},
-    {u"780817 m.V. 80 x 50 x 5", 799},
-    {u"777830 m.V. 100 x 50 x 3", 788},
-    {u"777830 m.V. 100 x 50 x 5", 1003},
-    {u"777830 m.V. 100 x 50 x 6", 1095},
-    {u"777830 m.V. 100 x 50 x 8", 1252},
-    {u"777830 m.V. 100 x 50 x 10", 1379},
-};
-
 constexpr double stressScale = 150; // N/mm2, the scale of both stress gauges
 constexpr double stressLimit = 88;  // N/mm2, admissible bending stress
 constexpr double stressYellow = 79.2;
-constexpr double defaultInertiaScale = 150;
+constexpr double defaultInertiaScale = 150; // the gauge's scale for a rafter without one
 
 QColor stressColor(double sigma)
 {
@@ -79,15 +29,6 @@ QString percent(double value)
 }
 
 } // namespace
-
-std::optional<int> availableInertia(const QString &rafter)
-{
-    for (const InertiaRow &row : inertias) {
-        if (rafter == QStringView(row.rafter))
-            return row.inertia;
-    }
-    return std::nullopt;
-}
 
 Utilisation utilisation(const UtilisationInput &in)
 {
@@ -133,8 +74,10 @@ Utilisation utilisation(const UtilisationInput &in)
         }
     }
 
-    // Rafter moment of inertia: no red, yellow within the top tenth.
-    out.rafterInertia.maximum = availableInertia(in.rafter).value_or(defaultInertiaScale);
+    // Rafter moment of inertia, on the scale of the rafter's section row: no
+    // red, yellow within the top tenth.
+    out.rafterInertia.maximum =
+        kova::rafter::inertiaGaugeScale(kova::rafter::rafterSection(in.rafter), defaultInertiaScale);
     out.rafterInertia.value = in.IerfMax;
     const double max = std::nearbyint(out.rafterInertia.maximum);
     const double value = std::nearbyint(out.rafterInertia.value);

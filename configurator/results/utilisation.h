@@ -4,15 +4,10 @@
 // No widgets.
 #include <QColor>
 #include <QString>
-#include <optional>
 
 #include "configurator/rafter_statics/gauge_colours.h"
 
 namespace results {
-
-// The moment of inertia available in a rafter article (cm4), the scale of its
-// gauge; std::nullopt for a text not in the table.
-std::optional<int> availableInertia(const QString &rafter);
 
 // Bar colours of the gauges, those of the main window's gauges.
 inline const QColor gaugeGreen = kova::rafter::gaugeColor(kova::rafter::GaugeColour::Green);
@@ -47,7 +42,7 @@ struct UtilisationInput {
 struct Utilisation {
     GaugeState rafterStress;   // Gauge1
     GaugeState gutterStress;   // Gauge2
-    GaugeState rafterInertia;  // Gauge3
+    GaugeState rafterInertia;  // Gauge3, on the scale the rafter's section row offers
     GaugeState columnStress;   // Gauge4, judged as the column check judges it
     int Rinnenspannung = 0;    // whole N/mm2 as the gutter gauge shows it
     // Percentages with two decimals and " %"; empty where a section value

@@ -34,7 +34,8 @@ private:
 
     Grafik *window() const { return f->window->grafikWindow; }
 
-    // Rafter 749861 of 3 m, gutter span 3 m, column Stahlrohr 70/70/5.
+    // A rafter of 3 m with the section values of 749817, gutter span 3 m,
+    // column Stahlrohr 70/70/5.
     void project(const QString &rafter, float IerfMax)
     {
         Aufmass_Kova_1 &w = *f->window;
@@ -96,7 +97,7 @@ private slots:
 
     void gaugesAndPercentages()
     {
-        project(QStringLiteral("749861"), 86);
+        project(QStringLiteral("749817"), 132);
         openGauges();
         QVERIFY(f->dialogs->messages().isEmpty());
         QVERIFY(window() && window()->isVisible());
@@ -106,13 +107,14 @@ private slots:
         QCOMPARE(colourName(window()->Gauge1->color()), QStringLiteral("green"));
         QCOMPARE(window()->Gauge2->value(), 56.0);
         QCOMPARE(f->window->Werte.Rinnenspannung, 56);
-        QCOMPARE(window()->Gauge3->maximum(), 95.0);
+        // 132 > 146 - 14.6 on the scale of 749817.
+        QCOMPARE(window()->Gauge3->maximum(), 146.0);
         QCOMPARE(colourName(window()->Gauge3->color()), QStringLiteral("yellow"));
         QCOMPARE(window()->Gauge4->maximum(), 30.0);
         QCOMPARE(window()->Gauge4->value(), 22.0);
         QCOMPARE(colourName(window()->Gauge4->color()), QStringLiteral("yellow"));
         QCOMPARE(window()->Label5->text(), QStringLiteral("91,67 %"));
-        QCOMPARE(window()->Label6->text(), QStringLiteral("58,90 %"));
+        QCOMPARE(window()->Label6->text(), QStringLiteral("90,41 %"));
         QCOMPARE(window()->Label7->text(), QStringLiteral("51,14 %"));
         QCOMPARE(window()->Label8->text(), QStringLiteral("63,92 %"));
         QVERIFY(window()->Label5->font().bold());
@@ -121,7 +123,7 @@ private slots:
     // Another rafter and a second press: gauges and labels both show it.
     void everyOpeningShowsTheChosenRafter()
     {
-        project(QStringLiteral("749861"), 86);
+        project(QStringLiteral("749817"), 86);
         openGauges();
         Grafik *first = window();
         project(QStringLiteral("777830 m.V. 100 x 50 x 10"), 500);
@@ -155,7 +157,7 @@ private slots:
         QFETCH(QString, column);
         QFETCH(float, stress);
         QFETCH(QString, colour);
-        project(QStringLiteral("749861"), 86);
+        project(QStringLiteral("749817"), 86);
         auto *columns = static_cast<QComboBox *>(f->window->ComboStuetze);
         columns->setCurrentIndex(columns->findText(column));
         f->window->Werte.Stuetzenspannung1 = stress;

@@ -183,6 +183,41 @@ private slots:
         QCOMPARE(rasterPictures(printLetterhead(folder, werte)), 1);
     }
 
+    // The sample sender block of the data folder fits beside the logos of the
+    // in-house edition: every word of its lines prints, and none reaches the
+    // first logo's box, which begins at x 80 mm.
+    void sampleSenderClearOfTheLogos()
+    {
+        TestDataFolder folder;
+        folder.touch({QStringLiteral("EIGEN.txt")});
+        const QDir samples(qEnvironmentVariable("KOVA_SOURCE") + QStringLiteral("/data"));
+        QVERIFY2(QFile::copy(samples.filePath(QStringLiteral("ABS.txt")), folder.file(QStringLiteral("ABS.txt"))),
+                 qPrintable(samples.path()));
+        const QDir dist(qEnvironmentVariable("KOVA_DIST"));
+        for (const QString &logo : results::letterheadLogoFiles())
+            QVERIFY2(QFile::copy(dist.filePath(logo), folder.file(logo)), qPrintable(logo));
+        QFile file(folder.file(QStringLiteral("ABS.txt")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QStringList senderWords;
+        for (const QString &item : results::senderItems(file.readAll()))
+            senderWords += item.split(u' ', Qt::SkipEmptyParts);
+        QVERIFY(!senderWords.isEmpty());
+
+        Modulwerte werte;
+        const QString pdf = printLetterhead(folder, werte);
+        QVERIFY(!pdf.isEmpty());
+        // The sender words are those left of the logos (a logo may hold words
+        // of its own); a word that starts under a logo is missing there.
+        QStringList printed;
+        for (const printpdf::Word &word : printpdf::words(pdf)) {
+            if (word.yMin >= werte.Druckzeile || word.xMin >= 80)
+                continue; // the body below the letterhead, the logos' words
+            printed << word.text;
+            QVERIFY2(word.xMax < 80, qPrintable(QStringLiteral("\"%1\" reaches x %2 mm").arg(word.text).arg(word.xMax)));
+        }
+        QCOMPARE(printed, senderWords);
+    }
+
     // A metafile logo is drawn stretched into its box of 40 x 16 mm at (145.5, 8).
     void metafileLogoInItsBox()
     {

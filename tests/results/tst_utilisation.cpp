@@ -1,9 +1,13 @@
 // The utilisation gauges and percentages: colour thresholds of the stress
-// gauges, the rounding of the gutter stress, the inertia gauge by rafter, the
-// column gauge by column group, and empty percentages without section data.
+// gauges, the rounding of the gutter stress, the inertia gauge by rafter on
+// the scale the main window gives it, the column gauge by column group, and
+// empty percentages without section data.
 #include <QLocale>
 #include <QtTest>
 
+#include "configurator/frame/gutter_lists.h"
+#include "configurator/rafter_statics/rafter_ladders.h"
+#include "configurator/rafter_statics/rafter_sections.h"
 #include "configurator/results/utilisation.h"
 
 namespace {
@@ -13,12 +17,12 @@ namespace {
 results::UtilisationInput unitFixture()
 {
     results::UtilisationInput in;
-    in.rafter = QStringLiteral("749861");
+    in.rafter = QStringLiteral("749817");
     in.column = QStringLiteral("Stahlrohr 60/60/4");
     in.supportSpacing = QStringLiteral("1000");
     in.freieTraegerlaenge = 1000;
     in.WxTraeger = 125;
-    in.IxTraeger = 95;
+    in.IxTraeger = 146;
     in.WxRinne = 125;
     return in;
 }
@@ -32,6 +36,30 @@ QString colourName(const QColor &c)
     if (c == results::gaugeRed)
         return QStringLiteral("red");
     return c.name();
+}
+
+// Every rafter item that a rafter ladder offers under some condition: each
+// ladder with and without the extra profiles and the cantilever, beside every
+// gutter of the gutter lists, for a required inertia below every threshold.
+QStringList offeredRafters()
+{
+    using namespace kova::rafter;
+    QStringList gutters = rinnenliste(true) + flachdachrinnenliste();
+    for (Series series : {Series::Dorva, Series::Arvoplus, Series::Arvo, Series::Brenu, Series::fenlo,
+                          Series::Cilma, Series::Eltrun})
+        gutters += serienrinnenliste(series, true);
+    gutters.removeDuplicates();
+    QStringList rafters;
+    for (Ladder ladder : {Ladder::Group749, Ladder::Standard, Ladder::Dorva, Ladder::SeriesArvo}) {
+        for (const QString &gutter : gutters) {
+            for (bool extraProfiles : {false, true}) {
+                for (bool cantilever : {false, true})
+                    rafters += admissibleRafters(ladder, 0, {extraProfiles, cantilever, gutter});
+            }
+        }
+    }
+    rafters.removeDuplicates();
+    return rafters;
 }
 
 } // namespace
@@ -113,11 +141,13 @@ private slots:
         QTest::addColumn<float>("IerfMax");
         QTest::addColumn<double>("maximum");
         QTest::addColumn<QString>("colour");
-        QTest::newRow("86 > 95 - 9.5: yellow") << "749861" << 86.0f << 95.0 << "yellow";
-        QTest::newRow("85 on 95: green") << "749861" << 85.0f << 95.0 << "green";
-        QTest::newRow("85.6 rounds to 86: yellow") << "749861" << 85.6f << 95.0 << "yellow";
+        QTest::newRow("132 > 146 - 14.6: yellow") << "749817" << 132.0f << 146.0 << "yellow";
+        QTest::newRow("131.4 rounds to 131 on 146: green") << "749817" << 131.4f << 146.0 << "green";
+        QTest::newRow("131.6 rounds to 132: yellow") << "749817" << 131.6f << 146.0 << "yellow";
         QTest::newRow("777830 m.V. 100 x 50 x 10") << "777830 m.V. 100 x 50 x 10" << 1000.0f << 1379.0 << "green";
         QTest::newRow("unknown rafter keeps 150") << "760600" << 140.0f << 150.0 << "yellow";
+        // A text without a row in the profile catalogue has no scale of its own.
+        QTest::newRow("749861, in no rafter list, keeps 150") << "749861" << 86.0f << 150.0 << "green";
     }
     void rafterInertia()
     {
@@ -132,6 +162,30 @@ private slots:
         QCOMPARE(u.rafterInertia.maximum, maximum);
         QCOMPARE(u.rafterInertia.value, double(IerfMax));
         QCOMPARE(colourName(u.rafterInertia.color), colour);
+    }
+
+    // For every rafter a list can offer, the gauge window's inertia scale is
+    // the one the rafter choice gives the main window's inertia gauge, and
+    // the rafter has a scale of its own there (the gauge's earlier scale
+    // does not stay).
+    void inertiaScaleOfEveryOfferedRafter_data()
+    {
+        QTest::addColumn<QString>("rafter");
+        const QStringList rafters = offeredRafters();
+        QVERIFY(!rafters.isEmpty());
+        for (const QString &rafter : rafters)
+            QTest::newRow(qPrintable(rafter)) << rafter;
+    }
+    void inertiaScaleOfEveryOfferedRafter()
+    {
+        QFETCH(QString, rafter);
+        const double earlierScale = -1; // what the main window's gauge showed before
+        const double mainWindowScale =
+            kova::rafter::inertiaGaugeScale(kova::rafter::rafterSection(rafter), earlierScale);
+        QVERIFY(mainWindowScale != earlierScale);
+        auto in = unitFixture();
+        in.rafter = rafter;
+        QCOMPARE(results::utilisation(in).rafterInertia.maximum, mainWindowScale);
     }
 
     // The column gauge by the column type's material group in the column-type
