@@ -164,8 +164,13 @@ void Aufmass_Kova_1::PositionsplanProfile()
     e.Krag = Krag->value() == 1;
     e.Rinnenzusatz = Rinnenzusatz->value() == 1;
     e.Rinnenzusatz1 = Rinnenzusatz1->value() == 1;
-    e.Traeger = Traeger->text();
-    e.Seitentraegerartikel = Werte.Seitentraegerartikel;
+    // Rafter and side beam only while a rafter is chosen, as the summary
+    // prints them: the record box keeps the rafter stored or chosen last,
+    // also for a roof that has none chosen now.
+    if (rafterChosen()) {
+        e.Traeger = Traeger->text();
+        e.Seitentraegerartikel = Werte.Seitentraegerartikel;
+    }
     const kova::docs::Profilblatt blatt = kova::docs::PositionsplanProfile(e);
     if (blatt.Wandanschlussmass)
         Werte.Wandanschlussmass = *blatt.Wandanschlussmass;

@@ -243,7 +243,8 @@ public:
     // While no rafter is chosen (the list emptied or built anew), the rafter
     // gauges show "not computed" and the dimension caption is hidden, and so
     // do the results of the column checked with that rafter's loads: no
-    // result of a rafter that is no longer chosen stays on screen.
+    // result of a rafter that is no longer chosen stays on screen. The
+    // results worked out on demand are forgotten here, also for a new choice.
     void rafterResultsFollowTheChoice();
     // A rafter is chosen in `Combo7`: the loads of the rafter choice belong
     // to the inputs on screen.
@@ -305,6 +306,15 @@ public:
     // choice, a column check or an emptied rafter list: the gauge window
     // shows the choice of now or nothing, the deflection overview empties.
     void resultWindowsFollowTheChoice();
+    // The results worked out only when asked for, and kept with no record:
+    // the wall anchor (`Ankerlast`, `Wandmaterial`, the box `Maueranker`),
+    // the side beam (`Seitentraegerartikel` and its section values) and the
+    // values of the deflection overview. They are forgotten whenever the
+    // roof they were worked out for may be gone: at every emptying or
+    // rebuild of the rafter list and every rafter choice (every change of a
+    // statics input passes there) and whenever another record is shown. The
+    // printouts then leave their rows out until they are asked for again.
+    void forgetResultsOnDemand();
     // The menu item "Biegung": the side beam, then the deflection overview
     // of the chosen rafter in the window `Biegung`.
     void BiegungT_Click();

@@ -39,8 +39,8 @@ struct Modulwerte {
     float Stuetzenmoment = 0;       // kNm
     int Lambda = 0;                 // slenderness
     float Stuetzenbreite = 0;       // mm, outer size of the last checked column
-    QString Seitentraegerartikel;   // article of the chosen side beam
-    QString Wandmaterial;           // wall material of the last wall-anchor check
+    QString Seitentraegerartikel;   // article of the side beam chosen for the roof on screen, or empty
+    QString Wandmaterial;           // wall material of the anchor check of the roof on screen, or empty
     int Druckzeile = 0;             // mm, print cursor
 
     // rafter statics
@@ -59,7 +59,7 @@ struct Modulwerte {
     // result windows and wall-anchor check
     float IxSeitentraeger = 0;     // cm4, side beam of the last deflection overview
     float GewichtSeitentraeger = 0; // kN/m, side beam of the last deflection overview
-    float Ankerlast = 0;           // kN, load on one wall anchor of the last check
+    float Ankerlast = 0;           // kN, load on one wall anchor, 0 until checked for the roof on screen
     kova::Picture Bild1;           // letterhead logos as last loaded for a printout
     kova::Picture Bild2;
     kova::Picture Bild3;

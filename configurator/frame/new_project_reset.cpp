@@ -76,10 +76,6 @@ void Aufmass_Kova_1::runNewProjectReset(bool firstActivation)
             }
             Data1->setVisible(false);
             ansicht3d->setEnabled(false);
-            // A new project never prints the wall anchor of the previous one.
-            Werte.Ankerlast = 0;
-            Werte.Wandmaterial.clear();
-            Maueranker->clear();
         }
         speichern->setEnabled(true);
         Feldteilung->setValue(1);

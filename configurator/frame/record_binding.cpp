@@ -113,6 +113,8 @@ void RecordBinding::show(const Projektdatensatz &record)
     m_key = record.Nr;
     ++m_showing;
     takeSnapshot();
+    if (onShown)
+        onShown();
 }
 
 void RecordBinding::requireDatabase() const

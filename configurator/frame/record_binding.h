@@ -11,6 +11,7 @@
 // while a record is shown, and what the program's own steps write
 // (ProgramSteps), is no change of the record.
 #include <QString>
+#include <functional>
 #include <span>
 
 #include "configurator/frame/project_record.h"
@@ -73,6 +74,11 @@ public:
     // Keeps what the user entered when the program ends: as startNew() keeps
     // the record left. Failures are logged; nothing can be asked any more.
     void keepPending();
+
+    // Runs each time another record has been shown in the bound controls (a
+    // new one, a stored one, or the first after a delete), once its fields
+    // stand: what the window worked out for the record left belongs to it.
+    std::function<void()> onShown;
 
     // The program's own writes into a shown record (a command's steps): when
     // the record had not changed before, it does not count as changed after.

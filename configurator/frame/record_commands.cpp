@@ -36,6 +36,8 @@ void Aufmass_Kova_1::connectRecordHandlers()
     Data1->onPrevious = [this] { Data1_Move(RecordBinding::Move::Previous); };
     Data1->onNext = [this] { Data1_Move(RecordBinding::Move::Next); };
     Data1->onLast = [this] { Data1_Move(RecordBinding::Move::Last); };
+    // What was worked out on demand belongs to the record left.
+    m_datensaetze.onShown = [this] { forgetResultsOnDemand(); };
     // A project being entered is kept when the program ends, as a move to
     // another record would keep it.
     connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,

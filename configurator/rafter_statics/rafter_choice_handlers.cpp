@@ -379,6 +379,10 @@ bool Aufmass_Kova_1::rafterChosen() const { return !Combo7->text().isEmpty(); }
 
 void Aufmass_Kova_1::rafterResultsFollowTheChoice()
 {
+    // A new rafter changes its weight and the field division that the wall
+    // anchor and the side beam were worked out with; without one, the inputs
+    // of the roof they belonged to have changed.
+    forgetResultsOnDemand();
     resultWindowsFollowTheChoice();
     if (rafterChosen())
         return;

@@ -120,3 +120,17 @@ void Aufmass_Kova_1::resultWindowsFollowTheChoice()
     if (biegungWindow && biegungWindow->isVisible())
         biegungWindow->showNothingComputed();
 }
+
+void Aufmass_Kova_1::forgetResultsOnDemand()
+{
+    Werte.Ankerlast = 0;
+    Werte.Wandmaterial.clear();
+    Maueranker->clear();
+    Werte.Seitentraegerartikel.clear();
+    Werte.IxSeitentraeger = 0;
+    Werte.GewichtSeitentraeger = 0;
+    // Its report prints what its labels hold: an open overview empties until
+    // it is asked for again, also when another record is shown.
+    if (biegungWindow)
+        biegungWindow->showNothingComputed();
+}

@@ -2,6 +2,7 @@
 // A complete project in the main window for the printed documents, with the
 // results of the last recalculation set directly, and reading printed PDFs
 // back: words with their boxes and the texts printed bold.
+#include <QDir>
 #include <QProcess>
 #include <QRectF>
 #include <QRegularExpression>
@@ -74,6 +75,15 @@ inline void fillCompleteProject(Aufmass_Kova_1 &w, const QString &gutter = QStri
 {
     chooseGutter(w, gutter);
     writeProjectTexts(w, rafter);
+}
+
+// Copies the pictures of the sample data folder (the built dist/) into a
+// test data folder.
+inline void copySamplePictures(const TestDataFolder &folder)
+{
+    const QDir samples(qEnvironmentVariable("KOVA_DIST"));
+    for (const QString &name : samples.entryList({QStringLiteral("*.bmp"), QStringLiteral("*.wmf")}, QDir::Files))
+        QFile::copy(samples.filePath(name), folder.file(name));
 }
 
 namespace printpdf {

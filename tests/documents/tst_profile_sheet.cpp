@@ -47,15 +47,6 @@ int lines(const PageItems &items)
     return int(std::count_if(items.begin(), items.end(), [](const PageItem &i) { return i.kind == PageItem::Kind::Line; }));
 }
 
-// Copies the pictures of the sample data folder (the built dist/) into a
-// test data folder.
-void copySamplePictures(const TestDataFolder &folder)
-{
-    const QDir samples(qEnvironmentVariable("KOVA_DIST"));
-    for (const QString &name : samples.entryList({QStringLiteral("*.bmp")}, QDir::Files))
-        QFile::copy(samples.filePath(name), folder.file(name));
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(kova::Answer)

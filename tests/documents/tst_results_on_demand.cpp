@@ -1,0 +1,345 @@
+// The results worked out only when asked for (wall anchor, side beam,
+// deflection overview) belong to the roof on screen: typed and chosen in the
+// real window, checked and printed, then the roof changed or another record
+// shown. The summary and the profile overview sheet print no anchor and no
+// side beam of the roof before until they are asked for again.
+#include <QtTest>
+
+#include "configurator/results/biegung.h"
+#include "configurator/results/wa_pruefung.h"
+#include "document_project.h"
+#include "support/record_rows.h"
+#include "support/typed_roof.h"
+
+using namespace scenario;
+
+namespace {
+
+constexpr double tolerance = 0.3; // mm
+
+struct Roof {
+    QString breite, tiefe, h2, h1, fields;
+    QString rafter;
+};
+
+// Project 1 of the scenarios: 4500 x 4500, the rafter that carries it.
+Roof project1()
+{
+    return {QStringLiteral("4500"), QStringLiteral("4500"), QStringLiteral("3500"), QStringLiteral("2600"),
+            QStringLiteral("5"), QStringLiteral("749818 m.V. 100 x 50 x 3")};
+}
+
+// Project 2: a smaller roof with a lighter rafter.
+Roof project2()
+{
+    return {QStringLiteral("3000"), QStringLiteral("2500"), QStringLiteral("3500"), QStringLiteral("2600"),
+            QStringLiteral("5"), QStringLiteral("749816")};
+}
+
+// Chooses the glazing and the rafter as the user does; when the rafter's
+// choice cleared the glazing (the first choice after start-up, a new field
+// width), the glazing and the rafter are picked again.
+bool chooseGlazingAndRafter(Aufmass_Kova_1 &w, const QString &rafter)
+{
+    const QString glazing = QStringLiteral("12 mm");
+    if (!chooseItem(w.Combo2, glazing) || !chooseItem(w.Combo7, rafter))
+        return false;
+    if (w.Combo7->text().isEmpty() && (!chooseItem(w.Combo2, glazing) || !chooseItem(w.Combo7, rafter)))
+        return false;
+    return w.Combo7->text() == rafter;
+}
+
+// Customer name, dimensions, gutter 749545, panes 2001 - 2500 mm, snow zone
+// 2 up to 285 m, 12 mm glass and the rafter.
+bool typeProject(Aufmass_Kova_1 &w, const QString &customer, const Roof &roof)
+{
+    typeInto(w.Bauherr, customer);
+    typeInto(w.Ort, QStringLiteral("A-") + customer);
+    typeInto(w.Breite, roof.breite);
+    typeInto(w.Tiefe, roof.tiefe);
+    typeInto(w.H2, roof.h2);
+    typeInto(w.H1, roof.h1);
+    typeInto(w.Anzahlfelder, roof.fields);
+    return chooseItem(w.Combo1, QStringLiteral("749545")) && chooseItem(w.Combo6, QStringLiteral("2001 - 2500 mm"))
+           && chooseItem(w.Combo3, QStringLiteral("Schneelastzone 2"))
+           && chooseItem(w.Combo5, QStringLiteral("0 - 285 m")) && chooseGlazingAndRafter(w, roof.rafter);
+}
+
+// "WA-Befestigung prüfen", the material, "Prüfung"; the text of its message.
+QString checkWallAnchor(ConfiguratorFixture &f, const char *option)
+{
+    Aufmass_Kova_1 &w = *f.window;
+    f.dialogs->clearCalls();
+    QTest::mouseClick(w.Command1, Qt::LeftButton);
+    WA_Pruefung *check = w.waPruefungWindow;
+    if (!check || !check->isVisible())
+        return QStringLiteral("no check window");
+    QTest::mouseClick(check->findChild<QWidget *>(QString::fromUtf8(option)), Qt::LeftButton);
+    QTest::mouseClick(check->Command1, Qt::LeftButton);
+    const QList<DialogCall> messages = f.dialogs->messages();
+    delete check;
+    QApplication::setActiveWindow(&w);
+    return messages.isEmpty() ? QString() : messages.last().text;
+}
+
+// The summary row whose heading (x 40) starts with the word `first`, as
+// "heading | value" (the value cell at x 120); empty when there is none.
+QString summaryRow(const QList<printpdf::Word> &words, const QString &first)
+{
+    const auto h = std::find_if(words.begin(), words.end(), [&](const printpdf::Word &word) {
+        return word.text == first && std::abs(word.xMin - 40) <= tolerance;
+    });
+    if (h == words.end())
+        return QString();
+    QList<printpdf::Word> cell;
+    for (const printpdf::Word &word : words) {
+        if (std::abs(word.yMin - h->yMin) < 0.5 && word.xMin >= 120 - tolerance)
+            cell << word;
+    }
+    std::sort(cell.begin(), cell.end(), [](const auto &a, const auto &b) { return a.xMin < b.xMin; });
+    QStringList value;
+    for (const printpdf::Word &word : cell)
+        value << word.text;
+    return printpdf::lineAt(words, first, 40, h->yMin) + QStringLiteral(" | ") + value.join(u' ');
+}
+
+// Prints the summary through "Zusammenfassung drucken" into a file of the
+// data folder and reads it back.
+QList<printpdf::Word> printSummary(ConfiguratorFixture &f, const QString &name)
+{
+    const QString pdf = f.folder.file(name);
+    f.dialogs->scriptPrintToPdf(pdf);
+    f.choose(QStringLiteral("zdrucken"));
+    return printpdf::words(pdf);
+}
+
+// "Zusammenfassung+Profilübersicht": the summary into `name`, the sheet
+// beside it; both read back (the sheet's file is taken away for the next).
+std::pair<QList<printpdf::Word>, QList<printpdf::Word>> printSummaryAndSheet(ConfiguratorFixture &f,
+                                                                               const QString &name)
+{
+    const QString pdf = f.folder.file(name);
+    f.dialogs->scriptPrintToPdf(pdf);
+    f.choose(QStringLiteral("zuPos"));
+    const QString sheetFile = f.folder.file(QStringLiteral("Profil\u00FCbersicht ") + f.window->Ort->text() +
+                                            QStringLiteral(".pdf"));
+    auto sheet = printpdf::words(sheetFile);
+    QFile::remove(sheetFile);
+    return {printpdf::words(pdf), sheet};
+}
+
+} // namespace
+
+class TestResultsOnDemand : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { pinGermanLocale(); }
+
+    // Project 1 checked and printed, then another depth typed: neither the
+    // summary nor the profile overview sheet prints the anchor, the rafter or
+    // the side beam of the 4500 roof.
+    void noAnchorOrSideBeamOfTheRoofBefore()
+    {
+        ConfiguratorFixture f;
+        f.folder.touch({QStringLiteral("DEU.txt")});
+        copySamplePictures(f.folder);
+        Aufmass_Kova_1 &w = f.start(true);
+        QVERIFY(typeProject(w, QStringLiteral("Muster"), project1()));
+        const QString anchor = checkWallAnchor(f, "Option1");
+        QVERIFY2(anchor.startsWith(QStringLiteral("Wandschienenbefestigung ok ")), qPrintable(anchor));
+        const QString load = w.Maueranker->text();
+        QVERIFY(!load.isEmpty());
+        QVERIFY(anchor.endsWith(load + QStringLiteral(" kN")));
+
+        const auto [before, sheetBefore] = printSummaryAndSheet(f, QStringLiteral("vorher.pdf"));
+        const QString sideBeam = summaryRow(before, QString::fromUtf8("Seitenträger"));
+        QVERIFY2(sideBeam.startsWith(QString::fromUtf8("Seitenträger | 749852")), qPrintable(sideBeam));
+        QCOMPARE(summaryRow(before, QStringLiteral("Belastung")),
+                 QStringLiteral("Belastung in Beton | ") + load + QStringLiteral(" kN"));
+        QCOMPARE(printpdf::lineAt(sheetBefore, QString::fromUtf8("Träger"), 20, 265),
+                 QString::fromUtf8("Träger 749818 mit 100x50x3"));
+        QVERIFY(printpdf::wordAt(sheetBefore, QStringLiteral("seitl."), 115, 130, tolerance));
+        QVERIFY(printpdf::wordAt(sheetBefore, QString::fromUtf8("Seitenträger"), 110, 265, tolerance));
+
+        typeInto(w.Tiefe, QStringLiteral("3500"));
+        QCOMPARE(w.Combo7->text(), QString());
+        const auto [after, sheetAfter] = printSummaryAndSheet(f, QStringLiteral("nachher.pdf"));
+        QCOMPARE(summaryRow(after, QStringLiteral("Tiefe")), QStringLiteral("Tiefe | 3500 mm"));
+        QCOMPARE(summaryRow(after, QStringLiteral("Belastung")), QString());
+        QCOMPARE(summaryRow(after, QString::fromUtf8("Seitenträger")), QString::fromUtf8("Seitenträger | "));
+        QCOMPARE(summaryRow(after, QString::fromUtf8("gewählter")), QString::fromUtf8("gewählter Träger | "));
+        // The sheet still shows wall connection and eaves, but no rafter and
+        // no side beam.
+        QVERIFY(printpdf::wordAt(sheetAfter, QStringLiteral("Dachprofil"), 30, 130, tolerance));
+        QCOMPARE(printpdf::lineAt(sheetAfter, QString::fromUtf8("Träger"), 20, 265), QString());
+        QVERIFY(!printpdf::wordAt(sheetAfter, QStringLiteral("seitl."), 115, 130, tolerance));
+        QVERIFY(!printpdf::wordAt(sheetAfter, QString::fromUtf8("Seitenträger"), 110, 265, tolerance));
+        // The record box keeps the rafter chosen last.
+        QCOMPARE(w.Traeger->text(), project1().rafter);
+    }
+
+    // Project 1 stored, "Neu", project 2 checked and printed, then "Laden"
+    // and the first record: project 1's summary prints neither the anchor
+    // nor the side beam of project 2.
+    void noAnchorOrSideBeamOfAnotherRecord()
+    {
+        ConfiguratorFixture f;
+        f.folder.touch({QStringLiteral("DEU.txt")});
+        Aufmass_Kova_1 &w = f.start(true);
+        QVERIFY(typeProject(w, QStringLiteral("Muster"), project1()));
+        QVERIFY(checkWallAnchor(f, "Option1").startsWith(QStringLiteral("Wandschienenbefestigung ok ")));
+        f.choose(QStringLiteral("speichern"));
+        f.choose(QStringLiteral("neu1"));
+        QCOMPARE(w.Bauherr->text(), QString());
+
+        QVERIFY(typeProject(w, QStringLiteral("Zweiter"), project2()));
+        const QString anchor = checkWallAnchor(f, "Option2");
+        QVERIFY2(anchor.endsWith(w.Maueranker->text() + QStringLiteral(" kN")), qPrintable(anchor));
+        const auto second = printSummary(f, QStringLiteral("zweiter.pdf"));
+        QCOMPARE(summaryRow(second, QStringLiteral("Belastung")),
+                 QStringLiteral("Belastung in Hochlochziegel | ") + w.Maueranker->text() + QStringLiteral(" kN"));
+        const QString sideBeam = summaryRow(second, QString::fromUtf8("Seitenträger"));
+        QVERIFY2(sideBeam.startsWith(QString::fromUtf8("Seitenträger | 749852")), qPrintable(sideBeam));
+
+        f.choose(QStringLiteral("laden"));
+        QTest::mouseClick(w.Data1->firstButton(), Qt::LeftButton);
+        QCOMPARE(w.Bauherr->text(), QStringLiteral("Muster"));
+        QCOMPARE(w.Tiefe->text(), project1().tiefe);
+        const auto first = printSummary(f, QStringLiteral("erster.pdf"));
+        QCOMPARE(summaryRow(first, QStringLiteral("Tiefe")), QStringLiteral("Tiefe | 4500 mm"));
+        QCOMPARE(summaryRow(first, QStringLiteral("Belastung")), QString());
+        QCOMPARE(summaryRow(first, QString::fromUtf8("Seitenträger")), QString::fromUtf8("Seitenträger | "));
+    }
+
+    // Every input of the wall anchor and of the side beam, changed as the
+    // user does after both were worked out: neither stays for the new roof.
+    void anInputChangeForgetsAnchorAndSideBeam_data()
+    {
+        QTest::addColumn<QString>("change");
+        for (const char *change : {"Breite", "Tiefe", "H2", "H1", "Anzahlfelder", "Feldteilung",
+                                   "Stahlunterkonstruktion", "Krag", "Elementecheck", "Wandli", "gutter",
+                                   "pane height", "snow zone", "altitude", "wind zone", "snow drift", "glazing",
+                                   "another rafter"})
+            QTest::newRow(change) << QString::fromUtf8(change);
+    }
+    void anInputChangeForgetsAnchorAndSideBeam()
+    {
+        QFETCH(QString, change);
+        ConfiguratorFixture f;
+        f.folder.touch({QStringLiteral("DEU.txt")});
+        Aufmass_Kova_1 &w = f.start(true);
+        QVERIFY(typeProject(w, QStringLiteral("Muster"), project1()));
+        QVERIFY(checkWallAnchor(f, "Option1").startsWith(QStringLiteral("Wandschienenbefestigung ok ")));
+        f.choose(QStringLiteral("BiegungT"));
+        QVERIFY(w.biegungWindow && !w.biegungWindow->Label22->caption().isEmpty());
+        delete w.biegungWindow;
+        QApplication::setActiveWindow(&w);
+        QVERIFY(!w.Werte.Seitentraegerartikel.isEmpty());
+        QVERIFY(!w.Maueranker->text().isEmpty());
+
+        const auto another = [](const kova::ListBox *list) {
+            for (const QString &item : list->items()) {
+                if (item != list->text())
+                    return item;
+            }
+            return QString();
+        };
+        if (change == u"Breite")
+            typeInto(w.Breite, QStringLiteral("4600"));
+        else if (change == u"Tiefe")
+            typeInto(w.Tiefe, QStringLiteral("4400"));
+        else if (change == u"H2")
+            typeInto(w.H2, QStringLiteral("3400"));
+        else if (change == u"H1")
+            typeInto(w.H1, QStringLiteral("2500"));
+        else if (change == u"Anzahlfelder")
+            typeInto(w.Anzahlfelder, QStringLiteral("6"));
+        else if (change == u"Feldteilung")
+            click(w.Feldteilung);
+        else if (change == u"Stahlunterkonstruktion")
+            click(w.Stahlunterkonstruktion);
+        else if (change == u"Krag")
+            click(w.Krag);
+        else if (change == u"Elementecheck")
+            click(w.Elementecheck);
+        else if (change == u"Wandli")
+            click(w.Wandli);
+        else if (change == u"gutter")
+            QVERIFY(chooseItem(w.Combo1, QStringLiteral("749545 m.V. 3mm")));
+        else if (change == u"pane height")
+            QVERIFY(chooseItem(w.Combo6, QStringLiteral("2501 - 3000 mm")));
+        else if (change == u"snow zone")
+            QVERIFY(chooseItem(w.Combo3, QStringLiteral("Schneelastzone 3")));
+        else if (change == u"altitude")
+            QVERIFY(chooseItem(w.Combo5, another(w.Combo5)));
+        else if (change == u"wind zone")
+            QVERIFY(chooseItem(w.Combo8, another(w.Combo8)));
+        else if (change == u"snow drift") {
+            f.dialogs->script(std::optional<QString>(QStringLiteral("5000")));
+            click(w.Option3);
+        } else if (change == u"glazing")
+            QVERIFY(chooseItem(w.Combo2, QStringLiteral("10 mm")));
+        else if (change == u"another rafter")
+            QVERIFY(chooseItem(w.Combo7, another(w.Combo7)));
+
+        QCOMPARE(w.Maueranker->text(), QString());
+        QCOMPARE(w.Werte.Wandmaterial, QString());
+        QCOMPARE(w.Werte.Seitentraegerartikel, QString());
+    }
+
+    // Another record shown with the same roof (no input changes, nothing is
+    // recomputed): what was worked out for the record left is gone, also
+    // from an open deflection overview.
+    void anotherRecordOfTheSameRoof_data()
+    {
+        QTest::addColumn<bool>("deleting");
+        QTest::newRow("next record") << false;
+        QTest::newRow("the shown one deleted") << true;
+    }
+    void anotherRecordOfTheSameRoof()
+    {
+        QFETCH(bool, deleting);
+        ConfiguratorFixture f;
+        f.folder.touch({QStringLiteral("DEU.txt")});
+        const auto project = [](const char *customer) {
+            return QVariantMap{{QStringLiteral("Bauherr"), QString::fromUtf8(customer)},
+                               {QStringLiteral("Breite"), QStringLiteral("4500")},
+                               {QStringLiteral("Tiefe"), QStringLiteral("4500")},
+                               {QStringLiteral("H2"), QStringLiteral("3500")},
+                               {QStringLiteral("H1"), QStringLiteral("2600")},
+                               {QStringLiteral("Anzahlfelder"), QStringLiteral("5")},
+                               {QStringLiteral("Scheibent"), 1}};
+        };
+        addRows(f.folder.file(QStringLiteral("1Kunden.db")), QStringLiteral("Kunden"),
+                {project("Alpha"), project("Beta")});
+        Aufmass_Kova_1 &w = f.start(true);
+        typeInto(w.Bauherr, QStringLiteral("Delta"));
+        f.choose(QStringLiteral("laden"));
+        QTest::mouseClick(w.Data1->firstButton(), Qt::LeftButton);
+        if (deleting)
+            QTest::mouseClick(w.Data1->nextButton(), Qt::LeftButton);
+        QCOMPARE(w.Bauherr->text(), deleting ? QStringLiteral("Beta") : QStringLiteral("Alpha"));
+        // The shown record's anchor, side beam and deflection overview as
+        // their checks leave them.
+        w.Maueranker->setText(QStringLiteral("1,52"));
+        w.Werte.Wandmaterial = QStringLiteral("Beton");
+        w.Werte.Seitentraegerartikel = QStringLiteral("749852 + 100x40x3");
+        w.biegungWindow = new Biegung(w);
+        w.biegungWindow->Label22->setCaption(QStringLiteral("4,2 mm"));
+        w.biegungWindow->show();
+
+        if (deleting)
+            f.choose(QStringLiteral("l\u00F6schen"));
+        else
+            QTest::mouseClick(w.Data1->nextButton(), Qt::LeftButton);
+        QCOMPARE(w.Bauherr->text(), deleting ? QStringLiteral("Alpha") : QStringLiteral("Beta"));
+        QCOMPARE(w.Maueranker->text(), QString());
+        QCOMPARE(w.Werte.Wandmaterial, QString());
+        QCOMPARE(w.Werte.Seitentraegerartikel, QString());
+        QCOMPARE(w.biegungWindow->Label22->caption(), QString());
+        delete w.biegungWindow;
+    }
+};
+
+QTEST_MAIN(TestResultsOnDemand)
+#include "tst_results_on_demand.moc"
