@@ -36,8 +36,13 @@ void Aufmass_Kova_1::connectRecordHandlers()
     Data1->onPrevious = [this] { Data1_Move(RecordBinding::Move::Previous); };
     Data1->onNext = [this] { Data1_Move(RecordBinding::Move::Next); };
     Data1->onLast = [this] { Data1_Move(RecordBinding::Move::Last); };
-    // What was worked out on demand belongs to the record left.
-    m_datensaetze.onShown = [this] { forgetResultsOnDemand(); };
+    // What was worked out on demand belongs to the record left, and so does
+    // the rafter chosen: the rafter list is computed anew for the record
+    // shown, also when its inputs read as those of the record left.
+    m_datensaetze.onShown = [this] {
+        forgetResultsOnDemand();
+        rafterStaticsInputChanged();
+    };
     // A project being entered is kept when the program ends, as a move to
     // another record would keep it.
     connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,

@@ -339,6 +339,38 @@ private slots:
         QCOMPARE(w.biegungWindow->Label22->caption(), QString());
         delete w.biegungWindow;
     }
+
+    // A stored record whose roof reads exactly as the one on screen, where a
+    // rafter is chosen: moved to, it gets its rafter list anew, with no
+    // rafter chosen, and no anchor of the record left.
+    void recordOfTheSameInputsGetsItsOwnRafterChoice()
+    {
+        ConfiguratorFixture f;
+        f.folder.touch({QStringLiteral("DEU.txt")});
+        Aufmass_Kova_1 &w = f.start(true);
+        QVERIFY(typeProject(w, QStringLiteral("Alpha"), project1()));
+        QCOMPARE(checkWallAnchor(f, "Option1"), QStringLiteral("Wandschienenbefestigung ok 1,52 kN"));
+        // The same roof stored as another project.
+        QVariantMap same;
+        const Projektdatensatz shown = w.datensaetze().shownValues();
+        for (const ProjectField &field : projectFields())
+            same.insert(field.name.toString(), shown.value(field.name));
+        same.insert(QStringLiteral("Bauherr"), QStringLiteral("Beta"));
+        addRows(f.folder.file(QStringLiteral("1Kunden.db")), QStringLiteral("Kunden"), {same});
+        f.choose(QStringLiteral("laden"));
+        QVERIFY(chooseItem(w.Combo1, QStringLiteral("749545")) && chooseItem(w.Combo6, QStringLiteral("2001 - 2500 mm"))
+                && chooseItem(w.Combo3, QStringLiteral("Schneelastzone 2"))
+                && chooseItem(w.Combo5, QStringLiteral("0 - 285 m")));
+        QVERIFY(chooseGlazingAndRafter(w, project1().rafter));
+        QCOMPARE(checkWallAnchor(f, "Option1"), QStringLiteral("Wandschienenbefestigung ok 1,52 kN"));
+
+        QTest::mouseClick(w.Data1->firstButton(), Qt::LeftButton);
+
+        QCOMPARE(w.Bauherr->text(), QStringLiteral("Beta"));
+        QCOMPARE(w.Combo7->text(), QString());
+        QVERIFY(w.Combo7->items().contains(project1().rafter));
+        QCOMPARE(w.Maueranker->text(), QString());
+    }
 };
 
 QTEST_MAIN(TestResultsOnDemand)
