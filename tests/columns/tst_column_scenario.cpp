@@ -51,13 +51,7 @@ bool completeAndPickRafter(Aufmass_Kova_1 &w, const QString &rafter)
     if (w.Tiefe->text().isEmpty())
         typeInto(w.Tiefe, QStringLiteral("3000"));
     const TypedRoof roof;
-    const std::pair<kova::ListBox *, QString> lists[] = {
-        {w.Combo6, roof.paneHeight}, {w.Combo3, roof.snowZone}, {w.Combo5, roof.altitude}, {w.Combo2, roof.glazing}};
-    for (const auto &[list, item] : lists) {
-        if (list->text().isEmpty() && !chooseItem(list, item))
-            return false;
-    }
-    if (!chooseItem(w.Combo7, rafter))
+    if (!chooseEmptyLists(w, roof) || !chooseItem(w.Combo7, rafter))
         return false;
     if (w.Combo7->text().isEmpty())
         return chooseItem(w.Combo2, roof.glazing) && chooseItem(w.Combo7, rafter);

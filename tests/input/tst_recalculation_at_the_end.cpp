@@ -99,11 +99,7 @@ private slots:
         typeInto(w.H2, QStringLiteral("7600"));
         typeInto(w.H1, QStringLiteral("7100"));
         const TypedRoof roof;
-        for (const auto &[list, item] : {std::pair{w.Combo6, roof.paneHeight}, std::pair{w.Combo3, roof.snowZone},
-                                         std::pair{w.Combo5, roof.altitude}, std::pair{w.Combo2, roof.glazing}}) {
-            if (list->text().isEmpty())
-                QVERIFY(chooseItem(list, item));
-        }
+        QVERIFY(chooseEmptyLists(w, roof));
         QVERIFY(chooseItem(w.ComboStuetze, QString::fromUtf8("isolierte Stütze mV3")));
         QVERIFY(chooseItem(w.Combo7, QStringLiteral("749817")));
         QVERIFY(chooseItem(w.Combo2, roof.glazing));

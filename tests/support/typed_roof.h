@@ -27,3 +27,16 @@ inline bool typeRoof(Aufmass_Kova_1 &w, const TypedRoof &roof = {})
            chooseItem(w.Combo3, roof.snowZone) && chooseItem(w.Combo5, roof.altitude) &&
            chooseItem(w.Combo2, roof.glazing);
 }
+
+// Chooses again, as the typed roof has them, the lists that a change left
+// without a choice: pane height, snow zone, altitude class and glazing.
+inline bool chooseEmptyLists(Aufmass_Kova_1 &w, const TypedRoof &roof = {})
+{
+    const std::pair<kova::ListBox *, QString> lists[] = {
+        {w.Combo6, roof.paneHeight}, {w.Combo3, roof.snowZone}, {w.Combo5, roof.altitude}, {w.Combo2, roof.glazing}};
+    for (const auto &[list, item] : lists) {
+        if (list->text().isEmpty() && !scenario::chooseItem(list, item))
+            return false;
+    }
+    return true;
+}
