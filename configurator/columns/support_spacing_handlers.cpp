@@ -35,9 +35,14 @@ void Aufmass_Kova_1::Stuetzweite_KeyPress(int &KeyAscii)
         return;
     KeyAscii = 0;
     // Without a chosen rafter the gutter loads belong to no roof on screen:
-    // its gauges stay "not computed" and no column is checked with them. A
-    // gutter without section values has no stress to show.
-    if (!rafterChosen() || !(Werte.WxRinne > 0))
+    // its gauges stay "not computed", and the column check judges the
+    // slenderness alone, which needs no load.
+    if (!rafterChosen()) {
+        Stuetzenpruefung();
+        return;
+    }
+    // A gutter without section values has no stress to show.
+    if (!(Werte.WxRinne > 0))
         return;
 
     // The spacing may only be lowered below the one the rafter choice set;

@@ -298,7 +298,8 @@ private slots:
     // before any gutter, or after a new depth emptied the rafter list.
     // "Alurohr 60/60/4" (λ 251) is too slender for any load: its box and the
     // full red bar show, although no load is known; "Alurohr 100/100/4"
-    // (λ 146) then shows no box and the gauge not computed. No stress at any
+    // (λ 146) then shows no box and the gauge not computed. Enter in the
+    // support spacing judges the column as its choice does. No stress at any
     // time.
     void columnTypeWithoutARafterShowsItsSlenderness_data()
     {
@@ -344,6 +345,15 @@ private slots:
         QCOMPARE(w.Werte.Lambda, 251);
         f.dialogs->clearCalls();
 
+        // Enter in the support spacing checks the column again: the same
+        // verdict, still without a stress.
+        pressEnter(w.Stuetzweite);
+
+        QCOMPARE(f.dialogs->messages().size(), 1);
+        QCOMPARE(f.dialogs->messages().at(0).text, meldung27);
+        verifyTooSlenderWithoutLoads(w);
+        f.dialogs->clearCalls();
+
         QVERIFY(chooseItem(w.ComboStuetze, QStringLiteral("Alurohr 100/100/4")));
 
         QVERIFY(f.dialogs->messages().isEmpty());
@@ -373,7 +383,7 @@ private slots:
     // Enter in the support spacing while no rafter is chosen (a new depth
     // emptied the list) shows no gutter stress from the loads of the rafter
     // chosen before: the rafter and gutter gauges stay "not computed", no
-    // box, no column check.
+    // box, and the column (λ 95 here) no stress.
     void enterWithoutARafterLeavesTheGaugesNotComputed()
     {
         kova::clearLastUntrappedError();
