@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 #include "common/data_folder.h"
 #include "common/events.h"
@@ -105,7 +106,7 @@ void Plenavo::Form_Load()
     // The window shows the whole page where the screen's free area allows it,
     // frame included, and is centred there; it never grows beyond the page
     // with its scroll bars.
-    setMaximumSize(m_page->size() + scrollBarRoom());
+    setMaximumSize(m_page->size() + scrollBarRoom() + sizeStepSlack());
     kova::fitAndCentreOnScreen(this, [this] { return naturalSize(); });
 
     const QString name = largeFonts() ? QStringLiteral("wg6.bmp") : QStringLiteral("Wg7.bmp");
@@ -135,7 +136,20 @@ QSize Plenavo::naturalSize() const
         size.rwidth() += bars.width();
     if (page.width() > room.width())
         size.rheight() += bars.height();
-    return size;
+    return size + sizeStepSlack();
+}
+
+QSize Plenavo::sizeStepSlack() const
+{
+    // At a scale of no whole number the window is sized in steps of the
+    // scale's whole device pixels (two at 150 %), and the desktop may take up
+    // to one step off the size asked for: a page that fits exactly would
+    // then get a scroll bar for a pixel.
+    const double ratio = devicePixelRatioF();
+    if (ratio == std::floor(ratio))
+        return {};
+    const int slack = static_cast<int>(std::ceil(std::round(ratio) / ratio));
+    return {slack, slack};
 }
 
 QSize Plenavo::scrollBarRoom() const

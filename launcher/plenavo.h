@@ -54,6 +54,9 @@ private:
     // The width of the vertical scroll bar and the height of the horizontal
     // one, as the page's scroll area lays them out beside the page.
     QSize scrollBarRoom() const;
+    // What the window asks for beyond the page and its bars, so that the
+    // desktop's size steps at a scale such as 150 % never leave it short.
+    QSize sizeStepSlack() const;
 
     QString m_folder;
     double m_twipsPerPixel;
