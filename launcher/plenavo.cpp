@@ -141,14 +141,14 @@ QSize Plenavo::naturalSize() const
 
 QSize Plenavo::sizeStepSlack() const
 {
-    // At a scale of no whole number the window is sized in steps of the
-    // scale's whole device pixels (two at 150 %), and the desktop may take up
-    // to one step off the size asked for: a page that fits exactly would
-    // then get a scroll bar for a pixel.
+    // At a scale such as 150 % the window is sized in steps of the scale's
+    // whole device pixels (two), and the desktop may take up to a step off
+    // the size asked for: a page that fits exactly would then get a scroll
+    // bar for a pixel. The window asks for as many pixels more as the step
+    // and the rounding back to pixels of the scale can take.
     const double ratio = devicePixelRatioF();
-    if (ratio == std::floor(ratio))
-        return {};
-    const int slack = static_cast<int>(std::ceil(std::round(ratio) / ratio));
+    const double step = std::max(1.0, std::round(ratio));
+    const int slack = std::max(0, static_cast<int>(std::ceil((step - 0.5) / ratio - 0.5)));
     return {slack, slack};
 }
 

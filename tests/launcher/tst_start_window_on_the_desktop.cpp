@@ -96,8 +96,12 @@ private slots:
         QVERIFY(page && scroll);
         const QSize room = free.size().shrunkBy(kova::frameMarginsOf(w.get()));
         if (page->height() <= room.height() && page->width() <= room.width()) {
-            // Room enough: the stored window, whole, without scroll bars.
-            QCOMPARE(w->size(), page->size());
+            // Room enough: the stored window, whole, without scroll bars,
+            // and at most the pixel that a desktop's size steps may take off
+            // at a scale such as 150 % beyond it.
+            const QSize beyond = w->size() - page->size();
+            QVERIFY2(beyond.width() >= 0 && beyond.width() <= 1 && beyond.height() >= 0 && beyond.height() <= 1,
+                     qPrintable(QStringLiteral("window %1 x %2").arg(w->width()).arg(w->height())));
             QVERIFY(!scroll->verticalScrollBar()->isVisible() && !scroll->horizontalScrollBar()->isVisible());
         } else {
             // Too little room: as large as the free area allows.
