@@ -85,6 +85,34 @@ private slots:
         QCOMPARE(kova::lastUntrappedError(), QString());
     }
 
+    // The deep roof of depth 6500 needs the steel substructure: the statics
+    // say so ("Läßt sich nur mit Stahlunterkonstruktion verwirklichen!").
+    // Snow zone 2a offers its altitude classes anew, so the choice ends with
+    // no class and no rafter list: no box speaks of the new zone with the
+    // class of the old one.
+    void snowZoneChoiceRefillsTheAltitudeClasses()
+    {
+        ConfiguratorFixture f;
+        f.folder.touch({QStringLiteral("DEU.txt")});
+        Aufmass_Kova_1 &w = f.start(true);
+        const TypedRoof roof{QStringLiteral("749545"), QStringLiteral("1000 - 1500 mm"),
+                             QStringLiteral("Schneelastzone 2"), QStringLiteral("0 - 285 m"), QStringLiteral("10 mm")};
+        QVERIFY(typeRoof(w, roof));
+        typeInto(w.H2, QStringLiteral("4000"));
+        f.dialogs->clearCalls();
+        typeInto(w.Tiefe, QStringLiteral("6500"));
+        QVERIFY(chooseEmptyLists(w, roof));
+        QCOMPARE(shownTexts(*f.dialogs), QStringList{w.meldung(26)});
+        f.dialogs->clearCalls();
+
+        QVERIFY(chooseItem(w.Combo3, QStringLiteral("Schneelastzone 2a")));
+
+        QCOMPARE(shownTexts(*f.dialogs), QStringList());
+        QCOMPARE(w.Combo5->text(), QString());
+        QCOMPARE(w.Combo7->items(), QStringList());
+        QCOMPARE(kova::lastUntrappedError(), QString());
+    }
+
     // A roof of H1 7100 with "isolierte Stütze mV3", too slender there with
     // either head (λ 251), and the head "777525" selected. Rafter 749817
     // fixes the head "777505", whose selection would recheck the column with
