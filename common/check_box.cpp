@@ -6,7 +6,7 @@ CheckBox::CheckBox(const QString &name, const QString &caption, QWidget *parent)
 {
     setObjectName(name);
     setMouseTracking(true);
-    connect(this, &QCheckBox::toggled, this, [this](bool) { dispatchUserEvent(onClick); });
+    connect(this, &QCheckBox::toggled, this, [this](bool) { raiseChange(ChangeBy::User, onClick); });
 }
 
 void CheckBox::setValue(int v)
@@ -18,7 +18,7 @@ void CheckBox::setValue(int v)
         const QSignalBlocker block(this);
         QCheckBox::setChecked(checked);
     }
-    dispatch(onClick);
+    raiseChange(ChangeBy::Program, onClick);
 }
 
 bool CheckBox::event(QEvent *e)
@@ -33,9 +33,13 @@ OptionButton::OptionButton(const QString &name, const QString &caption, QWidget 
     setObjectName(name);
     setMouseTracking(true);
     setAutoExclusive(false); // groups are explicit OptionGroups
+    // Unselected because another button of the group was selected: the
+    // value changed, but no Click is raised for it.
     connect(this, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
-            dispatchUserEvent(onClick);
+            raiseChange(ChangeBy::User, onClick);
+        else
+            raiseChange(ChangeBy::Program, {});
     });
 }
 
@@ -55,8 +59,7 @@ void OptionButton::setValue(bool selected)
             QRadioButton::setChecked(selected);
         }
     }
-    if (selected)
-        dispatch(onClick);
+    raiseChange(ChangeBy::Program, selected ? onClick : Handler{});
 }
 
 bool OptionButton::event(QEvent *e)

@@ -6,11 +6,11 @@
 #include <QCheckBox>
 #include <QRadioButton>
 
-#include "common/control.h"
+#include "common/value_control.h"
 
 namespace kova {
 
-class CheckBox : public QCheckBox, public Control {
+class CheckBox : public QCheckBox, public ValueControl {
     Q_OBJECT
 public:
     explicit CheckBox(const QString &name, const QString &caption = QString(), QWidget *parent = nullptr);
@@ -29,7 +29,7 @@ protected:
     bool event(QEvent *event) override;
 };
 
-class OptionButton : public QRadioButton, public Control {
+class OptionButton : public QRadioButton, public ValueControl {
     Q_OBJECT
 public:
     explicit OptionButton(const QString &name, const QString &caption = QString(), QWidget *parent = nullptr);

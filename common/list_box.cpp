@@ -10,13 +10,27 @@ ListBox::ListBox(const QString &name, QWidget *parent) : QComboBox(parent)
     setCurrentIndex(-1);
     // Only a choice of the user raises Click; Qt's index signals also follow
     // the program's changes and the filling of the list.
-    connect(this, &QComboBox::activated, this, [this](int) { dispatchUserEvent(onClick); });
+    connect(this, &QComboBox::activated, this, [this](int) { followChoice(ChangeBy::User, onClick); });
 }
 
 void ListBox::setIndexQuietly(int index)
 {
     const QSignalBlocker block(this);
     setCurrentIndex(index);
+}
+
+void ListBox::followChoice(ChangeBy by, const Handler &own)
+{
+    if (text() == m_chosen) {
+        // The same item again: its Click, but the value stands.
+        if (by == ChangeBy::User)
+            dispatchUserEvent(own);
+        else
+            dispatch(own);
+        return;
+    }
+    m_chosen = text();
+    raiseChange(by, own);
 }
 
 void ListBox::clear()
@@ -26,6 +40,7 @@ void ListBox::clear()
         QComboBox::clear();
     }
     setIndexQuietly(-1);
+    followChoice(ChangeBy::Program, {});
 }
 
 void ListBox::addItem(const QString &item) { insertItem(count(), item); }
@@ -62,6 +77,7 @@ void ListBox::removeItem(int index)
         QComboBox::removeItem(index);
     }
     setIndexQuietly(chosen == index ? -1 : (chosen > index ? chosen - 1 : chosen));
+    followChoice(ChangeBy::Program, {});
 }
 
 void ListBox::fill(const QStringList &list)
@@ -87,8 +103,7 @@ void ListBox::setListIndex(int index)
     if (index == currentIndex())
         return;
     setIndexQuietly(index);
-    if (index >= 0)
-        dispatch(onClick);
+    followChoice(ChangeBy::Program, index >= 0 ? onClick : Handler{});
 }
 
 bool ListBox::select(const QString &item)

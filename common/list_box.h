@@ -4,11 +4,11 @@
 // select, raises Click when the chosen item changes.
 #include <QComboBox>
 
-#include "common/control.h"
+#include "common/value_control.h"
 
 namespace kova {
 
-class ListBox : public QComboBox, public Control {
+class ListBox : public QComboBox, public ValueControl {
     Q_OBJECT
 public:
     explicit ListBox(const QString &name, QWidget *parent = nullptr);
@@ -43,6 +43,11 @@ protected:
 private:
     // Sets the chosen item without raising anything.
     void setIndexQuietly(int index);
+    // Raises ValueChanged when the chosen text differs from the one last
+    // raised for, then the list's own handler `own` (none when empty).
+    void followChoice(ChangeBy by, const Handler &own);
+
+    QString m_chosen; // the chosen text that ValueChanged was last raised for
 };
 
 } // namespace kova

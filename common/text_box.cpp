@@ -45,7 +45,7 @@ TextBox::TextBox(const QString &name, QWidget *parent) : QLineEdit(parent)
     setMouseTracking(true);
     // Dropped text would bypass the key filter and the typing limit.
     setAcceptDrops(false);
-    connect(this, &QLineEdit::textEdited, this, [this] { dispatchUserEvent(onChange); });
+    connect(this, &QLineEdit::textEdited, this, [this] { raiseChange(ChangeBy::User, onChange); });
 }
 
 void TextBox::setText(const QString &text)
@@ -61,7 +61,7 @@ void TextBox::setText(const QString &text)
         if (!QWidget::hasFocus())
             setCursorPosition(0);
     }
-    dispatch(onChange);
+    raiseChange(ChangeBy::Program, onChange);
 }
 
 void TextBox::setTypingLimit(int limit) { m_limit = limit > 0 ? limit : 0; }

@@ -5,11 +5,11 @@
 #include <QClipboard>
 #include <QLineEdit>
 
-#include "common/control.h"
+#include "common/value_control.h"
 
 namespace kova {
 
-class TextBox : public QLineEdit, public Control {
+class TextBox : public QLineEdit, public ValueControl {
     Q_OBJECT
 public:
     explicit TextBox(const QString &name, QWidget *parent = nullptr);

@@ -176,6 +176,8 @@ public:
     void Tiefegesamt_Change();
     void Feldbreite_Change();
     void Anzahlfelder_Change();
+    // A snow load typed into `Schneelast` is an input of the rafter statics.
+    void Schneelast_Change();
     void Check6_Click();
     void Faltanlage_LostFocus();
     void Wandli_Click();
@@ -308,13 +310,18 @@ public:
     void resultWindowsFollowTheChoice();
     // The results worked out only when asked for, and kept with no record:
     // the wall anchor (`Ankerlast`, `Wandmaterial`, the box `Maueranker`),
-    // the side beam (`Seitentraegerartikel` and its section values) and the
-    // values of the deflection overview. They are forgotten whenever the
-    // roof they were worked out for may be gone: at every emptying or
-    // rebuild of the rafter list and every rafter choice (every change of a
-    // statics input passes there) and whenever another record is shown. The
-    // printouts then leave their rows out until they are asked for again.
+    // the side beam (`Seitentraegerartikel` and its section values), the
+    // values of the deflection overview and the open 3-D view, which closes.
+    // They are forgotten whenever the roof they were worked out for may be
+    // gone: at every change of an input control (`watchInputs`), at every
+    // emptying or rebuild of the rafter list and every rafter choice, and
+    // whenever another record is shown. The printouts then leave their rows
+    // out until they are asked for again.
     void forgetResultsOnDemand();
+    // Every input control of the window, found from the window itself
+    // (`inputControls`), forgets the results worked out on demand at every
+    // change of its value, typed, chosen or written by the program.
+    void watchInputs();
     // The menu item "Biegung": the side beam, then the deflection overview
     // of the chosen rafter in the window `Biegung`.
     void BiegungT_Click();

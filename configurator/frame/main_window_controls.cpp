@@ -595,6 +595,8 @@ void MainWindowControls::buildControls(QMainWindow *window)
 
     // --- stored properties beyond name, caption and list
     Faltanlage->setText(QStringLiteral("0"));
+    // The wall-anchor load is the result of its check: only the check writes it.
+    Maueranker->setLocked(true);
     Command2->setIcon(gaugeButtonIcon());
     Command2->setIconSize(QSize(16, 16));
     Command2->setAccessibleName(QStringLiteral("Grafische Auswertung"));

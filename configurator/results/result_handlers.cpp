@@ -133,4 +133,10 @@ void Aufmass_Kova_1::forgetResultsOnDemand()
     // it is asked for again, also when another record is shown.
     if (biegungWindow)
         biegungWindow->showNothingComputed();
+    // The 3-D view draws the roof it was built for: it closes, and the user
+    // opens it again for the roof on screen.
+    if (QWidget *view = Ansicht3DFenster) {
+        Ansicht3DFenster.clear();
+        view->close();
+    }
 }

@@ -95,8 +95,9 @@ private slots:
         QVERIFY(w.ansicht3d->isEnabled());
     }
 
-    // Choosing the item again while the view is open shows the new model in
-    // the same window.
+    // Choosing the item again while the view is open shows the model anew
+    // in the same window; a change of the roof closes it, and the next
+    // choice shows the new roof.
     void secondBuildReplacesTheModel()
     {
         ConfiguratorFixture f;
@@ -104,14 +105,22 @@ private slots:
         typeSmallRoof(w);
         w.ansicht3d->setEnabled(true);
         f.choose(QStringLiteral("ansicht3d"));
-        WireframeView *first = openView(w);
+        QPointer<WireframeView> first = openView(w);
         QVERIFY(first);
+        const int linesBefore = first->modelLines().size();
+        f.choose(QStringLiteral("ansicht3d"));
+        QCOMPARE(openView(w), first.data());
+        QCOMPARE(first->modelLines().size(), linesBefore);
+
         w.Anzahlfelder->setText(QStringLiteral("5"));
         w.Stuetzweite->setText(QStringLiteral("5000"));
+        QVERIFY(!openView(w));
+        QTRY_VERIFY(!first);
         f.choose(QStringLiteral("ansicht3d"));
-        QCOMPARE(openView(w), first);
+        WireframeView *second = openView(w);
+        QVERIFY(second);
         // Four intermediate rafters and one column in the middle of the width.
-        QCOMPARE(first->modelLines().size(), 11 + 4 + 1);
+        QCOMPARE(second->modelLines().size(), 11 + 4 + 1);
     }
 
     // The arrow keys turn the view by one degree; the upright wall line keeps

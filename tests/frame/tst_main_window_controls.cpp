@@ -554,7 +554,7 @@ void TestMainWindowControls::typingLimits_data()
         {"Bauherr", 19},     {"Straße", 19},      {"Ort", 25},          {"Breite", 5},
         {"Tiefe", 0},        {"H2", 4},           {"H1", 4},            {"Tiefegesamt", 0},
         {"Anzahlfelder", 2}, {"Feldbreite", 5},   {"Feldteilung1", 5},  {"Feldteilung2", 5},
-        {"Faltanlage", 2},   {"Stützweite", 4},   {"Bemerkung", 190},   {"Maueranker", 0},
+        {"Faltanlage", 2},   {"Stützweite", 4},   {"Bemerkung", 190},
         {"Datum", 0},        {"Neigungswinkel", 0}, {"Schneelast", 0},
     };
     for (const auto &[name, limit] : limits)

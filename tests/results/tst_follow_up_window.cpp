@@ -113,6 +113,9 @@ private slots:
             box->setText(QString());
         else
             QFAIL(qPrintable(empty));
+        // Emptying an input forgets the side beam worked out before; the one
+        // set now shows that the refused checks write none.
+        f->window->Werte.Seitentraegerartikel = QStringLiteral("alt");
         f->dialogs->clearCalls();
         press();
         QCOMPARE(texts(), QStringList{QString::fromUtf8("Bitte alle Felder ausfüllen!")});

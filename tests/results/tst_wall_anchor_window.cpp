@@ -162,8 +162,6 @@ private slots:
         QFETCH(QString, missing);
         example(true, missing == u"width" ? QString() : QStringLiteral("884"));
         Aufmass_Kova_1 &w = *f->window;
-        w.Maueranker->setText(QStringLiteral("0,90"));
-        w.Werte.Wandmaterial = QStringLiteral("Kalksandstein");
         QString option = QStringLiteral("Option1");
         if (missing == u"rafter")
             w.Combo7->clear();
@@ -181,6 +179,9 @@ private slots:
         }
         // Each case misses only its own input.
         QCOMPARE(w.Combo7->text().isEmpty(), missing == u"rafter");
+        // An anchor checked for these inputs, which a refused check keeps.
+        w.Maueranker->setText(QStringLiteral("0,90"));
+        w.Werte.Wandmaterial = QStringLiteral("Kalksandstein");
         f->dialogs->clearCalls();
         check(option);
         QCOMPARE(f->dialogs->messages().size(), 1);
