@@ -134,13 +134,3 @@ void Aufmass_Kova_1::columnResultsNotComputed()
     else
         showNoColumn(*this);
 }
-
-void Aufmass_Kova_1::presetColumnType(const std::function<void()> &writes)
-{
-    // A column type written on the way is never chosen by the user: no check,
-    // no box for it.
-    recalculateOnceAfter([&] {
-        writes();
-        Stuetzenpruefung();
-    });
-}

@@ -24,15 +24,21 @@ void showColumnHeads(Aufmass_Kova_1 &w, bool visible)
 
 } // namespace
 
+// The head that the rule selects for the new column would check it once
+// more: the column is checked once, with the head the rule leaves, and its
+// result and boxes come before the warning of the columns for the static
+// check only.
 void Aufmass_Kova_1::ComboStuetze_Click()
 {
-    Stuetzenpruefung();
+    recalculateOnceAfter([this] {
+        Stuetzenpruefung();
+        if (rafterChosen())
+            Stuetzenkopfwahl();
+    });
     if (staticCheckOnly(ComboStuetze->text()))
         kova::dialogs().messageBox(
             {QStringLiteral("Achtung! Diese Kombination steht nur zur statischen Pr\u00FCfung zur Verf\u00FCgung!"),
              QStringLiteral("Tervalind Version"), kova::Buttons::Ok, kova::Icon::Warning, 0});
-    if (rafterChosen())
-        Stuetzenkopfwahl();
 }
 
 void Aufmass_Kova_1::Stuetzenkopfwahl()

@@ -261,10 +261,6 @@ public:
     // text of no type runs nothing. While no rafter is chosen the check
     // cannot compute: "not computed", no box.
     void Stuetzenpruefung();
-    // Runs `writes` (which may write several column types into `ComboStütze`
-    // one after another), then checks once the column type that `ComboStütze`
-    // holds afterwards: a type written on the way is never checked.
-    void presetColumnType(const std::function<void()> &writes);
     // The results of the column checked last become "not computed": loads
     // and stresses 0 for every reader, `Gauge4` empty. The column type in
     // `ComboStütze` and the spacing and side-support boxes stay.

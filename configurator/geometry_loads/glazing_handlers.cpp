@@ -9,15 +9,19 @@ void Aufmass_Kova_1::forcombo2()
     Combo2->fill(kova::glazing::glazingListFor(Combo1->text()));
 }
 
+// The glazings that name their cavity in the record ask for the statics a
+// second time; both requests are one run, once the record's texts stand.
 void Aufmass_Kova_1::Combo2_Click()
 {
-    Verglaso->setText(Combo2->text());
-    rafterStaticsInputChanged();
-    // The record names the glazing with cavity only where one belongs to the
-    // glazing chosen; no earlier glazing stays behind.
-    Verglasm->setText(kova::glazing::glazingWithCavity(Combo2->text(), Combo1->text()));
-    if (kova::glazing::rerunsStatics(Combo2->text()))
+    recalculateOnceAfter([this] {
+        Verglaso->setText(Combo2->text());
         rafterStaticsInputChanged();
+        // The record names the glazing with cavity only where one belongs to
+        // the glazing chosen; no earlier glazing stays behind.
+        Verglasm->setText(kova::glazing::glazingWithCavity(Combo2->text(), Combo1->text()));
+        if (kova::glazing::rerunsStatics(Combo2->text()))
+            rafterStaticsInputChanged();
+    });
     Bildstopp = 1;
 }
 

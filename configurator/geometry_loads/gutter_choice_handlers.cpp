@@ -226,27 +226,27 @@ void presetEqualPane(Aufmass_Kova_1 &w)
         withdrawWallConnection(w);
 }
 
-// Glass elements and column type for the gutter. Only the column type the
-// preset leaves is checked, once.
+// Glass elements and column type for the gutter. The column type the presets
+// leave is checked when the gutter choice ends (its writes wait for that),
+// once; a type written on the way is never checked.
 void presetColumn(Aufmass_Kova_1 &w)
 {
     const bool inHouse = w.marker(QStringLiteral("EIGEN.txt"));
     const QList<ColumnPreset> presets = columnPresets(w.Combo1->text(), inHouse, w.fenlo->checkedMark());
     if (presets.isEmpty())
         return;
-    w.presetColumnType([&] {
-        for (const ColumnPreset &preset : presets) {
-            w.Elementecheck->setValue(preset.glassElements ? 1 : 0);
-            // A type the column list does not offer leaves no type chosen.
-            if (!w.ComboStuetze->select(preset.columnType))
-                w.ComboStuetze->setListIndex(-1);
-            if (preset.columnHead777505) {
-                w.Option5->setValue(true);
-                w.Option5->setEnabled(false);
-                w.Option6->setEnabled(false);
-            }
+    for (const ColumnPreset &preset : presets) {
+        w.Elementecheck->setValue(preset.glassElements ? 1 : 0);
+        // A type the column list does not offer leaves no type chosen.
+        if (!w.ComboStuetze->select(preset.columnType))
+            w.ComboStuetze->setListIndex(-1);
+        if (preset.columnHead777505) {
+            w.Option5->setValue(true);
+            w.Option5->setEnabled(false);
+            w.Option6->setEnabled(false);
         }
-    });
+    }
+    w.Stuetzenpruefung();
 }
 
 // The cross-section of the gutter, with the accessory ticked.

@@ -44,6 +44,12 @@ void Aufmass_Kova_1::forcombo7()
     const RafterStaticsResult run = runRafterStatics(in);
 
     emptyRafterList();
+    // A value that this run does not compute (none for the Eltrun gutter or
+    // a run that failed, no published load where the cantilever is too long)
+    // is 0, "not computed", for every reader: never the value of the run before.
+    Werte.IerfMax = run.valid && !run.eltrunGutter ? run.IerfMax : 0;
+    Werte.qTraeger = run.published ? run.load.Traegerlast : 0;
+    Werte.IerfTraeger = run.published ? run.IerfMax : 0;
     if (!run.valid)
         return;
     Werte.Glasstaerke = run.Glasstaerke;
@@ -56,11 +62,6 @@ void Aufmass_Kova_1::forcombo7()
     if (run.eltrunGutter) {
         Combo7->addItems(run.rafters);
         return;
-    }
-    Werte.IerfMax = run.IerfMax;
-    if (run.published) {
-        Werte.qTraeger = run.load.Traegerlast;
-        Werte.IerfTraeger = run.IerfMax;
     }
     Combo7->addItems(run.rafters);
     for (Notice notice : run.notices) {

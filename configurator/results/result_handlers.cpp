@@ -101,6 +101,8 @@ results::Utilisation Aufmass_Kova_1::utilisationOfTheChoice()
     in.Stuetzenspannung1 = Werte.Stuetzenspannung1;
     in.Stuetzenspannung2 = Werte.Stuetzenspannung2;
     in.Lambda = Werte.Lambda;
+    in.computedOnTheMainWindow = {Gauge1->isComputed(), Gauge2->isComputed(), Gauge3->isComputed(),
+                                  Gauge4->isComputed()};
     const results::Utilisation u = results::utilisation(in);
     Werte.Rinnenspannung = u.Rinnenspannung;
     return u;

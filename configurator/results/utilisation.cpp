@@ -100,6 +100,21 @@ Utilisation utilisation(const UtilisationInput &in)
         out.columnStress.value = 0;
         out.columnStress.computed = false;
     }
+
+    const auto &shown = in.computedOnTheMainWindow;
+    const std::pair<GaugeState *, QString *> notOnTheMainWindow[] = {
+        {shown.rafterStress ? nullptr : &out.rafterStress, &out.Label7},
+        {shown.gutterStress ? nullptr : &out.gutterStress, &out.Label8},
+        {shown.rafterInertia ? nullptr : &out.rafterInertia, &out.Label6},
+        {shown.columnStress ? nullptr : &out.columnStress, &out.Label5},
+    };
+    for (const auto &[gauge, percentage] : notOnTheMainWindow) {
+        if (!gauge)
+            continue;
+        gauge->value = 0;
+        gauge->computed = false;
+        percentage->clear();
+    }
     return out;
 }
 

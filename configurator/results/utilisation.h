@@ -37,6 +37,11 @@ struct UtilisationInput {
     float Stuetzenspannung1 = 0;  // kN/cm2
     float Stuetzenspannung2 = 0;  // kN/cm2
     int Lambda = 0;
+    // Which gauges of the main window show a result: where the main window's
+    // gauge shows "not computed", so does this one, without its percentage.
+    struct {
+        bool rafterStress = true, gutterStress = true, rafterInertia = true, columnStress = true;
+    } computedOnTheMainWindow;
 };
 
 struct Utilisation {

@@ -286,9 +286,10 @@ private slots:
     }
 
     // The plain insulated column picked with "777525" selected on a rafter
-    // of group A: checked with 110 mm, then the head is fixed to "777505"
-    // without a second check.
-    void plainInsulatedColumnIsCheckedBeforeTheHeadIsFixed()
+    // of group A: the head is fixed to "777505", and the column is checked
+    // with the head the window shows, 100 mm deep, not with the 110 mm of
+    // the head before.
+    void plainInsulatedColumnIsCheckedWithTheFixedHead()
     {
         ConfiguratorFixture f;
         Aufmass_Kova_1 &w = startProject(f);
@@ -296,7 +297,7 @@ private slots:
         setRafter(w, QStringLiteral("777823"));
         QVERIFY(chooseItem(w.ComboStuetze, QString::fromUtf8("isolierte Stütze")));
         QVERIFY(w.Option5->value());
-        QCOMPARE(w.Werte.Stuetzentiefe, 110.0f);
+        QCOMPARE(w.Werte.Stuetzentiefe, 100.0f);
         QCOMPARE(w.Label57->text(), QString::fromUtf8("Isolierte-Alu-Stütze"));
     }
 

@@ -103,12 +103,14 @@ private slots:
         QVERIFY(w.Werte.IerfMax >= 1127.4f);
     }
 
-    // A cantilever as long as the depth: one box, and no list.
+    // A cantilever as long as the depth: one box, no list, and no line load
+    // or required inertia of the roof before.
     void cantileverAsLongAsTheDepth()
     {
         ConfiguratorFixture f;
         Aufmass_Kova_1 &w = typeProject(f);
-        const float published = w.Werte.qTraeger;
+        QVERIFY(w.Werte.qTraeger > 0);
+        QVERIFY(w.Werte.IerfTraeger > 0);
         f.dialogs->clearCalls();
         // The cantilever box offers the cantilever gutters: the gutter, the
         // glazing and (with the new pitch) the zone are chosen again.
@@ -123,7 +125,8 @@ private slots:
         const QList<DialogCall> boxes = f.dialogs->messages();
         QVERIFY(!boxes.isEmpty());
         QCOMPARE(boxes.last().text, QString::fromUtf8("Die Tiefe muss grösser als der Kragarm sein!"));
-        QCOMPARE(w.Werte.qTraeger, published);
+        QCOMPARE(w.Werte.qTraeger, 0.0f);
+        QCOMPARE(w.Werte.IerfTraeger, 0.0f);
         QCOMPARE(kova::lastUntrappedError(), QString());
     }
 

@@ -58,6 +58,9 @@ private:
         w.Werte.Stuetzenspannung1 = 22;
         w.Werte.Stuetzenspannung2 = 21;
         w.Werte.Lambda = 100;
+        // The main window's gauges show what those checks left.
+        for (kova::Gauge *gauge : {w.Gauge1, w.Gauge2, w.Gauge3, w.Gauge4})
+            gauge->setValue(1);
         f->dialogs->clearCalls();
     }
 
