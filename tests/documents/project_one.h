@@ -1,0 +1,129 @@
+#pragma once
+// Project 1 and project 2 of the scenarios, typed and chosen in the real
+// window as the user does, the wall-anchor check worked out through its
+// window, and the summary and profile overview sheet printed and read back.
+#include <QtTest>
+
+#include "configurator/results/wa_pruefung.h"
+#include "documents/document_project.h"
+#include "support/typed_roof.h"
+
+namespace project_one {
+
+using namespace scenario;
+
+inline constexpr double tolerance = 0.3; // mm
+
+struct Roof {
+    QString breite, tiefe, h2, h1, fields;
+    QString rafter;
+};
+
+// Project 1 of the scenarios: 4500 x 4500, the rafter that carries it.
+inline Roof project1()
+{
+    return {QStringLiteral("4500"), QStringLiteral("4500"), QStringLiteral("3500"), QStringLiteral("2600"),
+            QStringLiteral("5"), QStringLiteral("749818 m.V. 100 x 50 x 3")};
+}
+
+// Project 2: a smaller roof with a lighter rafter.
+inline Roof project2()
+{
+    return {QStringLiteral("3000"), QStringLiteral("2500"), QStringLiteral("3500"), QStringLiteral("2600"),
+            QStringLiteral("5"), QStringLiteral("749816")};
+}
+
+// Chooses the glazing and the rafter as the user does; when the rafter's
+// choice cleared the glazing (the first choice after start-up, a new field
+// width), the glazing and the rafter are picked again.
+inline bool chooseGlazingAndRafter(Aufmass_Kova_1 &w, const QString &rafter)
+{
+    const QString glazing = QStringLiteral("12 mm");
+    if (!chooseItem(w.Combo2, glazing) || !chooseItem(w.Combo7, rafter))
+        return false;
+    if (w.Combo7->text().isEmpty() && (!chooseItem(w.Combo2, glazing) || !chooseItem(w.Combo7, rafter)))
+        return false;
+    return w.Combo7->text() == rafter;
+}
+
+// Customer name, dimensions, gutter 749545, panes 2001 - 2500 mm, snow zone
+// 2 up to 285 m, 12 mm glass and the rafter.
+inline bool typeProject(Aufmass_Kova_1 &w, const QString &customer, const Roof &roof)
+{
+    typeInto(w.Bauherr, customer);
+    typeInto(w.Ort, QStringLiteral("A-") + customer);
+    typeInto(w.Breite, roof.breite);
+    typeInto(w.Tiefe, roof.tiefe);
+    typeInto(w.H2, roof.h2);
+    typeInto(w.H1, roof.h1);
+    typeInto(w.Anzahlfelder, roof.fields);
+    return chooseItem(w.Combo1, QStringLiteral("749545")) && chooseItem(w.Combo6, QStringLiteral("2001 - 2500 mm"))
+           && chooseItem(w.Combo3, QStringLiteral("Schneelastzone 2"))
+           && chooseItem(w.Combo5, QStringLiteral("0 - 285 m")) && chooseGlazingAndRafter(w, roof.rafter);
+}
+
+// "WA-Befestigung prüfen", the material, "Prüfung"; the text of its message.
+inline QString checkWallAnchor(ConfiguratorFixture &f, const char *option)
+{
+    Aufmass_Kova_1 &w = *f.window;
+    f.dialogs->clearCalls();
+    QTest::mouseClick(w.Command1, Qt::LeftButton);
+    WA_Pruefung *check = w.waPruefungWindow;
+    if (!check || !check->isVisible())
+        return QStringLiteral("no check window");
+    QTest::mouseClick(check->findChild<QWidget *>(QString::fromUtf8(option)), Qt::LeftButton);
+    QTest::mouseClick(check->Command1, Qt::LeftButton);
+    const QList<DialogCall> messages = f.dialogs->messages();
+    delete check;
+    QApplication::setActiveWindow(&w);
+    return messages.isEmpty() ? QString() : messages.last().text;
+}
+
+// The summary row whose heading (x 40) starts with the word `first`, as
+// "heading | value" (the value cell at x 120); empty when there is none.
+inline QString summaryRow(const QList<printpdf::Word> &words, const QString &first)
+{
+    const auto h = std::find_if(words.begin(), words.end(), [&](const printpdf::Word &word) {
+        return word.text == first && std::abs(word.xMin - 40) <= tolerance;
+    });
+    if (h == words.end())
+        return QString();
+    QList<printpdf::Word> cell;
+    for (const printpdf::Word &word : words) {
+        if (std::abs(word.yMin - h->yMin) < 0.5 && word.xMin >= 120 - tolerance)
+            cell << word;
+    }
+    std::sort(cell.begin(), cell.end(), [](const auto &a, const auto &b) { return a.xMin < b.xMin; });
+    QStringList value;
+    for (const printpdf::Word &word : cell)
+        value << word.text;
+    return printpdf::lineAt(words, first, 40, h->yMin) + QStringLiteral(" | ") + value.join(u' ');
+}
+
+// Prints the summary through "Zusammenfassung drucken" into a file of the
+// data folder and reads it back.
+inline QList<printpdf::Word> printSummary(ConfiguratorFixture &f, const QString &name)
+{
+    const QString pdf = f.folder.file(name);
+    f.dialogs->scriptPrintToPdf(pdf);
+    f.choose(QStringLiteral("zdrucken"));
+    return printpdf::words(pdf);
+}
+
+// "Zusammenfassung+Profilübersicht": the summary into `name`, the sheet
+// beside it; both read back (the sheet's file is taken away for the next).
+inline std::pair<QList<printpdf::Word>, QList<printpdf::Word>> printSummaryAndSheet(ConfiguratorFixture &f,
+                                                                               const QString &name)
+{
+    const QString pdf = f.folder.file(name);
+    f.dialogs->scriptPrintToPdf(pdf);
+    f.choose(QStringLiteral("zuPos"));
+    const QString sheetFile = f.folder.file(QStringLiteral("Profil\u00FCbersicht ") + f.window->Ort->text() +
+                                            QStringLiteral(".pdf"));
+    auto sheet = printpdf::words(sheetFile);
+    QFile::remove(sheetFile);
+    return {printpdf::words(pdf), sheet};
+}
+
+
+} // namespace project_one
