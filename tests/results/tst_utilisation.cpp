@@ -7,6 +7,7 @@
 
 #include "configurator/frame/gutter_lists.h"
 #include "configurator/rafter_statics/rafter_ladders.h"
+#include "configurator/rafter_statics/rafter_list.h"
 #include "configurator/rafter_statics/rafter_sections.h"
 #include "configurator/results/utilisation.h"
 
@@ -38,9 +39,10 @@ QString colourName(const QColor &c)
     return c.name();
 }
 
-// Every rafter item that a rafter ladder offers under some condition: each
-// ladder with and without the extra profiles and the cantilever, beside every
-// gutter of the gutter lists, for a required inertia below every threshold.
+// Every rafter item that a rafter list offers: each ladder with and without
+// the extra profiles and the cantilever, beside every gutter of the gutter
+// lists, for a required inertia below every threshold; and the fixed list of
+// the Eltrun gutter.
 QStringList offeredRafters()
 {
     using namespace kova::rafter;
@@ -58,6 +60,14 @@ QStringList offeredRafters()
             }
         }
     }
+    // The Eltrun gutter offers its fixed list; its statics compute no inertia.
+    kova::rafter::RafterStaticsInput eltrun;
+    eltrun.gutter = QStringLiteral("Eltrun");
+    eltrun.equalPanes = true;
+    eltrun.freieTraegerlaenge = 3000;
+    const kova::rafter::RafterStaticsResult run = kova::rafter::runRafterStatics(eltrun);
+    if (run.valid && run.eltrunGutter)
+        rafters += run.rafters;
     rafters.removeDuplicates();
     return rafters;
 }
@@ -165,27 +175,60 @@ private slots:
     }
 
     // For every rafter a list can offer, the gauge window's inertia scale is
-    // the one the rafter choice gives the main window's inertia gauge, and
-    // the rafter has a scale of its own there (the gauge's earlier scale
-    // does not stay).
+    // the moment of inertia that the rafter section table gives the rafter;
+    // the Eltrun rafters have none there and keep the gauge's scale of 150.
     void inertiaScaleOfEveryOfferedRafter_data()
     {
         QTest::addColumn<QString>("rafter");
         const QStringList rafters = offeredRafters();
-        QVERIFY(!rafters.isEmpty());
+        for (const char16_t *eltrun : {u"760600", u"647928", u"647925", u"777867"})
+            QVERIFY2(rafters.contains(QString::fromUtf16(eltrun)), "the Eltrun list");
         for (const QString &rafter : rafters)
             QTest::newRow(qPrintable(rafter)) << rafter;
     }
     void inertiaScaleOfEveryOfferedRafter()
     {
         QFETCH(QString, rafter);
-        const double earlierScale = -1; // what the main window's gauge showed before
-        const double mainWindowScale =
-            kova::rafter::inertiaGaugeScale(kova::rafter::rafterSection(rafter), earlierScale);
-        QVERIFY(mainWindowScale != earlierScale);
+        const kova::rafter::RafterSection *row = kova::rafter::rafterSection(rafter);
+        QVERIFY(row);
+        const bool eltrun = kova::rafter::isEltrunRafter(row->family);
+        QCOMPARE(row->availableInertia == 0, eltrun);
         auto in = unitFixture();
         in.rafter = rafter;
-        QCOMPARE(results::utilisation(in).rafterInertia.maximum, mainWindowScale);
+        QCOMPARE(results::utilisation(in).rafterInertia.maximum, eltrun ? 150.0 : double(row->availableInertia));
+    }
+
+    // Where the main window's gauge shows "not computed" (the Eltrun rafters
+    // have no stress, gutter stress or required inertia), the gauge window's
+    // does too, without its percentage, whatever the values would give.
+    void notComputedWhereTheMainWindowShowsNothing_data()
+    {
+        QTest::addColumn<int>("gauge"); // 1 rafter stress, 2 gutter stress, 3 inertia, 4 column
+        for (int gauge = 1; gauge <= 4; ++gauge)
+            QTest::newRow(qPrintable(QStringLiteral("Gauge%1").arg(gauge))) << gauge;
+    }
+    void notComputedWhereTheMainWindowShowsNothing()
+    {
+        QFETCH(int, gauge);
+        auto in = unitFixture();
+        in.qTraeger = 50;
+        in.LastRinne = 50;
+        in.LastRinneKopie = 50;
+        in.IerfMax = 100;
+        in.Stuetzenspannung1 = 5;
+        in.Lambda = 100;
+        auto &shown = in.computedOnTheMainWindow;
+        bool *flags[] = {&shown.rafterStress, &shown.gutterStress, &shown.rafterInertia, &shown.columnStress};
+        *flags[gauge - 1] = false;
+        const results::Utilisation u = results::utilisation(in);
+        const std::pair<const results::GaugeState *, const QString *> gauges[] = {
+            {&u.rafterStress, &u.Label7}, {&u.gutterStress, &u.Label8},
+            {&u.rafterInertia, &u.Label6}, {&u.columnStress, &u.Label5}};
+        for (int k = 0; k < 4; ++k) {
+            const bool computed = k != gauge - 1;
+            QCOMPARE(gauges[k].first->computed, computed);
+            QCOMPARE(gauges[k].second->isEmpty(), !computed);
+        }
     }
 
     // The column gauge by the column type's material group in the column-type
