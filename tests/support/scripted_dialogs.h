@@ -45,6 +45,8 @@ public:
     // Shorthand for script(PrintToPdf{path}).
     void scriptPrintToPdf(const QString &path) { script(PrintToPdf{path}); }
     int unanswered() const { return static_cast<int>(m_replies.size()); }
+    // Drops the answers that no box has asked for.
+    void dropUnanswered() { m_replies.clear(); }
 
     QList<DialogCall> calls;
     QList<DialogCall> messages() const; // message boxes only
