@@ -8,6 +8,7 @@
 #include "configurator/results/biegung.h"
 #include "configurator/results/grafik.h"
 #include "configurator/results/wa_pruefung.h"
+#include "documents/project_one.h"
 #include "support/typed_roof.h"
 #include "support/configurator_fixture.h"
 #include "support/print_pdf.h"
@@ -215,6 +216,51 @@ private slots:
         QCOMPARE(w.Maueranker->text(), kova::formatFixed(F));
         QCOMPARE(v.Wandmaterial, QStringLiteral("Beton"));
         delete c;
+    }
+
+    // Project 1 with its rafter needs 346,0 cm4. The gutter "Eltrun" offers
+    // its own rafters, for which its statics compute no stress and no
+    // required inertia: after "760600" is chosen (twice: the choice writes
+    // the field width, which empties the glazing), the main window's gauges
+    // show nothing, nor do those of the gauge window, and no inertia of the
+    // roof before stays for them.
+    void eltrunRaftersShowNoGaugeOfTheRoofBefore()
+    {
+        ConfiguratorFixture f;
+        f.folder.touch({QStringLiteral("DEU.txt")});
+        Aufmass_Kova_1 &w = f.start(true);
+        QVERIFY(project_one::typeProject(w, QStringLiteral("Muster"), project_one::project1()));
+        QCOMPARE(kova::formatOneDecimal(w.Werte.IerfMax), QStringLiteral("346,0"));
+
+        QVERIFY(chooseItem(w.Combo1, QStringLiteral("Eltrun")));
+        const auto fillLists = [&w] {
+            for (kova::ListBox *list : {w.Combo6, w.Combo3, w.Combo5, w.Combo2}) {
+                if (list->text().isEmpty() && !chooseItem(list, list->items().value(0)))
+                    return false;
+            }
+            return true;
+        };
+        const QString eltrunRafter = QStringLiteral("760600");
+        for (int pick = 0; pick < 2; ++pick) {
+            QVERIFY(fillLists());
+            QVERIFY(w.Combo7->items().contains(eltrunRafter));
+            QVERIFY(chooseItem(w.Combo7, eltrunRafter));
+        }
+        QCOMPARE(w.Combo7->text(), eltrunRafter);
+        QCOMPARE(w.Werte.IerfMax, 0.0f);
+        for (const kova::Gauge *gauge : {w.Gauge1, w.Gauge2, w.Gauge3})
+            QVERIFY2(!gauge->isComputed(), qPrintable(gauge->objectName()));
+
+        QTest::mouseClick(w.Command2, Qt::LeftButton);
+        Grafik *g = w.grafikWindow;
+        QVERIFY(g && g->isVisible());
+        for (const kova::Gauge *gauge : {g->Gauge1, g->Gauge2, g->Gauge3}) {
+            QVERIFY2(!gauge->isComputed(), qPrintable(gauge->objectName()));
+            QCOMPARE(gauge->value(), 0.0);
+        }
+        for (const kova::Label *percentage : {g->Label6, g->Label7, g->Label8})
+            QCOMPARE(percentage->text(), QString());
+        delete g;
     }
 };
 
