@@ -5,11 +5,28 @@
 // side beam of the roof before until they are asked for again.
 #include <QtTest>
 
+#include "configurator/documents/wireframe_view.h"
 #include "configurator/results/biegung.h"
 #include "documents/project_one.h"
 #include "support/record_rows.h"
 
 using namespace project_one;
+
+namespace {
+
+// The width of the roof that the 3-D model was last built for, in metres:
+// the largest distance along the wall.
+double modelWidth(const Aufmass_Kova_1 &w)
+{
+    double width = 0;
+    for (const kova::docs::Modellkante &edge : w.Werte.Raummodell.Drahtmodell)
+        width = std::max({width, edge.f[8], edge.f[11]});
+    return width;
+}
+
+bool viewOpen(const Aufmass_Kova_1 &w) { return w.Ansicht3DFenster && w.Ansicht3DFenster->isVisible(); }
+
+} // namespace
 
 class TestResultsOnDemand : public QObject {
     Q_OBJECT
@@ -166,6 +183,39 @@ private slots:
         QCOMPARE(w.Maueranker->text(), QString());
         QCOMPARE(w.Werte.Wandmaterial, QString());
         QCOMPARE(w.Werte.Seitentraegerartikel, QString());
+    }
+
+    // The 3-D view of project 1 is open beside the main window. A new width
+    // closes it, and picking the rafter again does not bring back the roof
+    // before: opened again, it draws the roof of 4050. A gutter for which no
+    // view can be built closes it as well.
+    void theViewOfTheRoofBeforeCloses()
+    {
+        ConfiguratorFixture f;
+        f.folder.touch({QStringLiteral("DEU.txt")});
+        Aufmass_Kova_1 &w = f.start(true);
+        QVERIFY(typeProject(w, QStringLiteral("Muster"), project1()));
+        f.choose(QStringLiteral("ansicht3d"));
+        QVERIFY(viewOpen(w));
+        QCOMPARE(modelWidth(w), 4.5);
+        QApplication::setActiveWindow(&w);
+
+        typeInto(w.Breite, QStringLiteral("4050"));
+        QVERIFY(!viewOpen(w));
+        QVERIFY(chooseGlazingAndRafter(w, project1().rafter));
+        QVERIFY(!viewOpen(w));
+        f.choose(QStringLiteral("ansicht3d"));
+        QVERIFY(viewOpen(w));
+        QCOMPARE(float(modelWidth(w)), 4.05f);
+        QApplication::setActiveWindow(&w);
+
+        f.dialogs->clearCalls();
+        QVERIFY(chooseItem(w.Combo1, QStringLiteral("749545 m.V. 3mm")));
+        QVERIFY(!viewOpen(w));
+        f.choose(QStringLiteral("ansicht3d"));
+        QVERIFY(!viewOpen(w));
+        QCOMPARE(f.dialogs->messages().size(), 1);
+        QCOMPARE(f.dialogs->messages()[0].text, w.meldung(5));
     }
 
     // Another record shown with the same roof (no input changes, nothing is
