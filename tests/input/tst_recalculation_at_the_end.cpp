@@ -142,6 +142,72 @@ private slots:
         QCOMPARE(w.Werte.Lambda, 251);
         QCOMPARE(kova::lastUntrappedError(), QString());
     }
+
+    // The same roof with rafter 749817 picked twice and the head "777525"
+    // selected, first "Stahlrohr 70/70/5", then "isolierte Stütze mV3": the
+    // head rule fixes "777505", and the column is checked once, with it.
+    void columnChoiceThatSelectsAHeadChecksOnce()
+    {
+        ConfiguratorFixture f;
+        f.folder.touch({QStringLiteral("DEU.txt")});
+        Aufmass_Kova_1 &w = f.start(true);
+        QVERIFY(typeRoof(w));
+        typeInto(w.H2, QStringLiteral("7600"));
+        typeInto(w.H1, QStringLiteral("7100"));
+        const TypedRoof roof;
+        QVERIFY(chooseEmptyLists(w, roof));
+        QVERIFY(chooseItem(w.Combo7, QStringLiteral("749817")));
+        QVERIFY(chooseItem(w.Combo2, roof.glazing));
+        QVERIFY(chooseItem(w.Combo7, QStringLiteral("749817")));
+        w.Option6->setValue(true);
+        QVERIFY(chooseItem(w.ComboStuetze, QStringLiteral("Stahlrohr 70/70/5")));
+        QVERIFY(w.Option6->value());
+        f.dialogs->clearCalls();
+
+        QVERIFY(chooseItem(w.ComboStuetze, QString::fromUtf8("isolierte Stütze mV3")));
+
+        QVERIFY(w.Option5->value());
+        QCOMPARE(shownTexts(*f.dialogs), QStringList{tooSlender});
+        QCOMPARE(w.Werte.Lambda, 251);
+        QCOMPARE(w.Werte.Stuetzentiefe, 100.0f); // the depth of the head "777505"
+        QCOMPARE(kova::lastUntrappedError(), QString());
+    }
+
+    // Width 5000, depth 6500, H2 4000, H1 2500, 4 fields, gutter 749545,
+    // panes 2001 - 2500 mm, snow zone 2 up to 285 m: this roof needs the
+    // steel substructure. The glazing "10 mm", whose record names its
+    // cavity, asks for the statics twice; its choice runs them once, and the
+    // box shows once, as for "12 mm", which asks once.
+    void glazingChoiceRunsTheStaticsOnce_data()
+    {
+        QTest::addColumn<QString>("glazing");
+        for (const char *glazing : {"10 mm", "12 mm"})
+            QTest::newRow(glazing) << QString::fromUtf8(glazing);
+    }
+    void glazingChoiceRunsTheStaticsOnce()
+    {
+        QFETCH(QString, glazing);
+        ConfiguratorFixture f;
+        f.folder.touch({QStringLiteral("DEU.txt")});
+        Aufmass_Kova_1 &w = f.start(true);
+        const TypedRoof roof{QStringLiteral("749545"), QStringLiteral("2001 - 2500 mm"),
+                             QStringLiteral("Schneelastzone 2"), QStringLiteral("0 - 285 m"), glazing};
+        typeInto(w.Breite, QStringLiteral("5000"));
+        typeInto(w.Tiefe, QStringLiteral("6500"));
+        typeInto(w.H2, QStringLiteral("4000"));
+        typeInto(w.H1, QStringLiteral("2500"));
+        typeInto(w.Anzahlfelder, QStringLiteral("4"));
+        QVERIFY(chooseItem(w.Combo1, roof.gutter));
+        QVERIFY(chooseItem(w.Combo6, roof.paneHeight));
+        QVERIFY(chooseItem(w.Combo3, roof.snowZone));
+        QVERIFY(chooseItem(w.Combo5, roof.altitude));
+        f.dialogs->clearCalls();
+
+        QVERIFY(chooseItem(w.Combo2, glazing));
+
+        QCOMPARE(shownTexts(*f.dialogs), QStringList{w.meldung(26)});
+        QCOMPARE(kova::lastUntrappedError(), QString());
+    }
 };
 
 QTEST_MAIN(TestRecalculationAtTheEnd)
