@@ -173,6 +173,48 @@ private slots:
         QCOMPARE(kova::lastUntrappedError(), QString());
     }
 
+    // The statics that a handler's writes waited for fail (a step they raise
+    // ends by an error: here the box of the anchor result they empty): the
+    // column check waiting with them shows no result, and no check waits on
+    // for the next handler.
+    void failingStaticsLeaveNoCheckWaiting()
+    {
+        ConfiguratorFixture f;
+        f.folder.touch({QStringLiteral("DEU.txt")});
+        Aufmass_Kova_1 &w = f.start(true);
+        QVERIFY(typeRoof(w));
+        typeInto(w.H2, QStringLiteral("7600"));
+        typeInto(w.H1, QStringLiteral("7100"));
+        QVERIFY(chooseEmptyLists(w));
+        // Too slender at this height: each check of it shows its box.
+        QVERIFY(chooseItem(w.ComboStuetze, QString::fromUtf8("isolierte Stütze mV3")));
+        QCOMPARE(shownTexts(*f.dialogs).count(tooSlender), 1);
+        w.Maueranker->setText(QStringLiteral("1,52"));
+        w.Maueranker->onChange = [] { throw kova::RuntimeError(QStringLiteral("anchor box")); };
+        f.dialogs->clearCalls();
+
+        // As a handler runs it: the error of a step raised by a write passes
+        // to the handler.
+        bool failed = false;
+        kova::dispatch([&] {
+            try {
+                w.recalculateOnceAfter([&w] {
+                    w.rafterStaticsInputChanged();
+                    w.Stuetzenpruefung();
+                });
+            } catch (const kova::RuntimeError &) {
+                failed = true;
+            }
+        });
+        QVERIFY(failed);
+        QCOMPARE(shownTexts(*f.dialogs), QStringList());
+        QVERIFY(!w.Gauge4->isComputed());
+
+        w.Maueranker->onChange = {};
+        kova::dispatch([&w] { w.recalculateOnceAfter([] {}); });
+        QCOMPARE(shownTexts(*f.dialogs), QStringList());
+    }
+
     // Width 5000, depth 6500, H2 4000, H1 2500, 4 fields, gutter 749545,
     // panes 2001 - 2500 mm, snow zone 2 up to 285 m: this roof needs the
     // steel substructure. The glazing "10 mm", whose record names its
