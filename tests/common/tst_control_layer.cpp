@@ -158,6 +158,17 @@ struct Subject {
         }
     }
 
+    ValueControl *control() const
+    {
+        switch (kind) {
+        case Kind::Text: return text;
+        case Kind::Check: return check;
+        case Kind::Option: return option;
+        case Kind::List: return list;
+        }
+        Q_UNREACHABLE();
+    }
+
     Handler &handler()
     {
         switch (kind) {
@@ -214,6 +225,8 @@ private slots:
     void userActionRaisesSameHandler_data();
     void userActionRaisesSameHandler();
     void optionGroupUnselecting();
+    void valueChangedFollowsEveryChange_data();
+    void valueChangedFollowsEveryChange();
     void labelClick_data();
     void labelClick();
 
@@ -478,6 +491,73 @@ void TstControlLayer::optionGroupUnselecting()
     clickButton(lone);
     QVERIFY(lone->value());
     QCOMPARE(log.entries, (QStringList{"a", "b", "a", "b", "lone"}));
+}
+
+// Every change of a control's value raises ValueChanged, before the
+// control's own handler, and only a change: typed, clicked, chosen or written
+// by the program, also a list emptied or filled over its choice and an option
+// unselected, which raise no handler of their own.
+enum class ValueChange {
+    Type, ClickMouse, ClickOtherOption, ChooseByUser, Write, WriteSame, Unselect, FillOverChoice, AddItems
+};
+
+void TstControlLayer::valueChangedFollowsEveryChange_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QVariant>("before");
+    QTest::addColumn<int>("change");
+    QTest::addColumn<QString>("events"); // N: ValueChanged by the user, P: by the program, H: own handler
+
+    QTest::newRow("text typed") << Kind::Text << QVariant(QString()) << int(ValueChange::Type) << "N H N H";
+    QTest::newRow("text written") << Kind::Text << QVariant(QString()) << int(ValueChange::Write) << "P H";
+    QTest::newRow("same text written") << Kind::Text << QVariant(QStringLiteral("7")) << int(ValueChange::WriteSame) << "";
+    QTest::newRow("check box clicked") << Kind::Check << QVariant(0) << int(ValueChange::ClickMouse) << "N H";
+    QTest::newRow("check box written") << Kind::Check << QVariant(0) << int(ValueChange::Write) << "P H";
+    QTest::newRow("same check value") << Kind::Check << QVariant(1) << int(ValueChange::WriteSame) << "";
+    QTest::newRow("option clicked") << Kind::Option << QVariant(false) << int(ValueChange::ClickMouse) << "N H";
+    QTest::newRow("option unselected by the other") << Kind::Option << QVariant(true) << int(ValueChange::ClickOtherOption) << "P";
+    QTest::newRow("option unselected by the program") << Kind::Option << QVariant(true) << int(ValueChange::Unselect) << "P";
+    QTest::newRow("selected option clicked") << Kind::Option << QVariant(true) << int(ValueChange::ClickMouse) << "";
+    QTest::newRow("list chosen by the user") << Kind::List << QVariant(0) << int(ValueChange::ChooseByUser) << "N H";
+    QTest::newRow("list chosen by the program") << Kind::List << QVariant(0) << int(ValueChange::Write) << "P H";
+    QTest::newRow("list unchosen by the program") << Kind::List << QVariant(1) << int(ValueChange::Unselect) << "P";
+    QTest::newRow("list filled over its choice") << Kind::List << QVariant(1) << int(ValueChange::FillOverChoice) << "P";
+    QTest::newRow("list filled without a choice") << Kind::List << QVariant(-1) << int(ValueChange::FillOverChoice) << "";
+    QTest::newRow("items added beside the choice") << Kind::List << QVariant(1) << int(ValueChange::AddItems) << "";
+}
+
+void TstControlLayer::valueChangedFollowsEveryChange()
+{
+    QFETCH(Kind, kind);
+    QFETCH(QVariant, before);
+    QFETCH(int, change);
+    QFETCH(QString, events);
+
+    Subject s(kind);
+    s.write(before);
+    QVERIFY(showAndActivate(s.w.window.get()));
+    QStringList seen;
+    s.control()->onValueChanged = [&] { seen << (s.control()->changeIsTheUsers() ? "N" : "P"); };
+    s.handler() = [&] { seen << QStringLiteral("H"); };
+    switch (ValueChange(change)) {
+    case ValueChange::Type: QTest::keyClicks(s.text, QStringLiteral("12")); break;
+    case ValueChange::ClickMouse: clickButton(s.check ? static_cast<QAbstractButton *>(s.check) : s.option); break;
+    case ValueChange::ClickOtherOption: clickButton(s.otherOption); break;
+    case ValueChange::ChooseByUser:
+        s.list->showPopup();
+        QVERIFY(QTest::qWaitFor([&] { return s.list->view()->isVisible(); }));
+        s.list->view()->setCurrentIndex(s.list->view()->model()->index(2, 0));
+        QTest::keyClick(s.list->view(), Qt::Key_Return);
+        break;
+    case ValueChange::Write: s.write(kind == Kind::List ? QVariant(2) : kind == Kind::Text ? QVariant("5") : QVariant(1)); break;
+    case ValueChange::WriteSame: s.write(before); break;
+    case ValueChange::Unselect: s.write(kind == Kind::List ? QVariant(-1) : QVariant(false)); break;
+    case ValueChange::FillOverChoice: s.list->fill({QStringLiteral("749814")}); break;
+    case ValueChange::AddItems: s.list->addItems({QStringLiteral("749814")}); break;
+    }
+    QCOMPARE(seen.join(u' '), events);
+    // Outside a change no change is the user's.
+    QVERIFY(!s.control()->changeIsTheUsers());
 }
 
 // A label is clicked when the button goes up over it, as a command button is.
