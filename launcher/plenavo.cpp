@@ -139,16 +139,25 @@ QSize Plenavo::naturalSize() const
     return size + sizeStepSlack();
 }
 
+int sizeStepSlackFor(double devicePixelRatio)
+{
+    // At a whole-number scale (100 %, 200 %, 300 % ...) every logical pixel is
+    // whole device pixels, so the steps take nothing off. The tolerance keeps
+    // a ratio computed as 1.9999999 from counting as no whole number.
+    const double ratio = devicePixelRatio;
+    const double whole = std::round(ratio);
+    if (std::abs(ratio - whole) < 1e-6)
+        return 0;
+    // Otherwise the window asks for as many pixels more as the step and the
+    // rounding back to pixels of the scale can take: one at 150 %, none at a
+    // fine scale such as 125 %, where the step is a single device pixel.
+    const double step = std::max(1.0, whole);
+    return std::max(0, static_cast<int>(std::ceil((step - 0.5) / ratio - 0.5)));
+}
+
 QSize Plenavo::sizeStepSlack() const
 {
-    // At a scale such as 150 % the window is sized in steps of the scale's
-    // whole device pixels (two), and the desktop may take up to a step off
-    // the size asked for: a page that fits exactly would then get a scroll
-    // bar for a pixel. The window asks for as many pixels more as the step
-    // and the rounding back to pixels of the scale can take.
-    const double ratio = devicePixelRatioF();
-    const double step = std::max(1.0, std::round(ratio));
-    const int slack = std::max(0, static_cast<int>(std::ceil((step - 0.5) / ratio - 0.5)));
+    const int slack = sizeStepSlackFor(devicePixelRatioF());
     return {slack, slack};
 }
 

@@ -27,6 +27,14 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 };
 
+// The logical pixels that a window asks for beyond its content at
+// `devicePixelRatio`, so that the desktop's size steps never leave it short.
+// At a scale of no whole number, such as 150 %, the window is sized in steps
+// of whole device pixels (two at 150 %) and the desktop may take up to a step
+// off the size asked for; at a whole-number scale every logical pixel is whole
+// device pixels and nothing is taken off.
+int sizeStepSlackFor(double devicePixelRatio);
+
 class Plenavo : public QWidget {
     Q_OBJECT
 public:
