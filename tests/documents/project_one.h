@@ -46,9 +46,9 @@ inline bool chooseGlazingAndRafter(Aufmass_Kova_1 &w, const QString &rafter)
     return w.Combo7->text() == rafter;
 }
 
-// Customer name, dimensions, gutter 749545, panes 2001 - 2500 mm, snow zone
-// 2 up to 285 m, 12 mm glass and the rafter.
-inline bool typeProject(Aufmass_Kova_1 &w, const QString &customer, const Roof &roof)
+// Customer name, dimensions, gutter 749545, panes 2001 - 2500 mm and snow
+// zone 2 up to 285 m, as the user types and chooses them.
+inline bool typeRoofAndLoads(Aufmass_Kova_1 &w, const QString &customer, const Roof &roof)
 {
     typeInto(w.Bauherr, customer);
     typeInto(w.Ort, QStringLiteral("A-") + customer);
@@ -59,7 +59,14 @@ inline bool typeProject(Aufmass_Kova_1 &w, const QString &customer, const Roof &
     typeInto(w.Anzahlfelder, roof.fields);
     return chooseItem(w.Combo1, QStringLiteral("749545")) && chooseItem(w.Combo6, QStringLiteral("2001 - 2500 mm"))
            && chooseItem(w.Combo3, QStringLiteral("Schneelastzone 2"))
-           && chooseItem(w.Combo5, QStringLiteral("0 - 285 m")) && chooseGlazingAndRafter(w, roof.rafter);
+           && chooseItem(w.Combo5, QStringLiteral("0 - 285 m"));
+}
+
+// Customer name, dimensions, gutter 749545, panes 2001 - 2500 mm, snow zone
+// 2 up to 285 m, 12 mm glass and the rafter.
+inline bool typeProject(Aufmass_Kova_1 &w, const QString &customer, const Roof &roof)
+{
+    return typeRoofAndLoads(w, customer, roof) && chooseGlazingAndRafter(w, roof.rafter);
 }
 
 // "WA-Befestigung prüfen", the material, "Prüfung"; the text of its message.

@@ -24,17 +24,7 @@ const QString anchorOk = QStringLiteral("Wandschienenbefestigung ok ");
 // no rafter chosen yet.
 bool typeRoofOfProjectOne(Aufmass_Kova_1 &w)
 {
-    const Roof roof = project1();
-    typeInto(w.Bauherr, QStringLiteral("Muster"));
-    typeInto(w.Ort, QStringLiteral("A-Muster"));
-    typeInto(w.Breite, roof.breite);
-    typeInto(w.Tiefe, roof.tiefe);
-    typeInto(w.H2, roof.h2);
-    typeInto(w.H1, roof.h1);
-    typeInto(w.Anzahlfelder, roof.fields);
-    return chooseItem(w.Combo1, QStringLiteral("749545")) && chooseItem(w.Combo6, QStringLiteral("2001 - 2500 mm"))
-           && chooseItem(w.Combo3, QStringLiteral("Schneelastzone 2"))
-           && chooseItem(w.Combo5, QStringLiteral("0 - 285 m"))
+    return typeRoofAndLoads(w, QStringLiteral("Muster"), project1())
            && chooseItem(w.Combo8, QStringLiteral("Windzone 1 Binnenland"))
            && chooseItem(w.Combo2, QStringLiteral("12 mm"));
 }

@@ -23,6 +23,18 @@ QStringList shownTexts(const ScriptedDialogs &dialogs)
     return texts;
 }
 
+// The typed roof with H2 7600 and H1 7100, where the insulated columns are
+// too slender with either head (λ 251); the lists that the heights emptied
+// are chosen again.
+bool typeTallRoof(Aufmass_Kova_1 &w)
+{
+    if (!typeRoof(w))
+        return false;
+    typeInto(w.H2, QStringLiteral("7600"));
+    typeInto(w.H1, QStringLiteral("7100"));
+    return chooseEmptyLists(w);
+}
+
 } // namespace
 
 class TestRecalculationAtTheEnd : public QObject {
@@ -123,11 +135,8 @@ private slots:
         ConfiguratorFixture f;
         f.folder.touch({QStringLiteral("DEU.txt")});
         Aufmass_Kova_1 &w = f.start(true);
-        QVERIFY(typeRoof(w));
-        typeInto(w.H2, QStringLiteral("7600"));
-        typeInto(w.H1, QStringLiteral("7100"));
+        QVERIFY(typeTallRoof(w));
         const TypedRoof roof;
-        QVERIFY(chooseEmptyLists(w, roof));
         QVERIFY(chooseItem(w.ComboStuetze, QString::fromUtf8("isolierte Stütze mV3")));
         QVERIFY(chooseItem(w.Combo7, QStringLiteral("749817")));
         QVERIFY(chooseItem(w.Combo2, roof.glazing));
@@ -151,11 +160,8 @@ private slots:
         ConfiguratorFixture f;
         f.folder.touch({QStringLiteral("DEU.txt")});
         Aufmass_Kova_1 &w = f.start(true);
-        QVERIFY(typeRoof(w));
-        typeInto(w.H2, QStringLiteral("7600"));
-        typeInto(w.H1, QStringLiteral("7100"));
+        QVERIFY(typeTallRoof(w));
         const TypedRoof roof;
-        QVERIFY(chooseEmptyLists(w, roof));
         QVERIFY(chooseItem(w.Combo7, QStringLiteral("749817")));
         QVERIFY(chooseItem(w.Combo2, roof.glazing));
         QVERIFY(chooseItem(w.Combo7, QStringLiteral("749817")));
@@ -182,10 +188,7 @@ private slots:
         ConfiguratorFixture f;
         f.folder.touch({QStringLiteral("DEU.txt")});
         Aufmass_Kova_1 &w = f.start(true);
-        QVERIFY(typeRoof(w));
-        typeInto(w.H2, QStringLiteral("7600"));
-        typeInto(w.H1, QStringLiteral("7100"));
-        QVERIFY(chooseEmptyLists(w));
+        QVERIFY(typeTallRoof(w));
         // Too slender at this height: each check of it shows its box.
         QVERIFY(chooseItem(w.ComboStuetze, QString::fromUtf8("isolierte Stütze mV3")));
         QCOMPARE(shownTexts(*f.dialogs).count(tooSlender), 1);
