@@ -21,16 +21,9 @@ void ListBox::setIndexQuietly(int index)
 
 void ListBox::followChoice(ChangeBy by, const Handler &own)
 {
-    if (text() == m_chosen) {
-        // The same item again: its Click, but the value stands.
-        if (by == ChangeBy::User)
-            dispatchUserEvent(own);
-        else
-            dispatch(own);
-        return;
-    }
+    const bool changed = text() != m_chosen;
     m_chosen = text();
-    raiseChange(by, own);
+    raiseChange(by, own, changed);
 }
 
 void ListBox::clear()

@@ -44,7 +44,8 @@ private:
     // Sets the chosen item without raising anything.
     void setIndexQuietly(int index);
     // Raises ValueChanged when the chosen text differs from the one last
-    // raised for, then the list's own handler `own` (none when empty).
+    // raised for (the same item chosen again keeps the value), then the
+    // list's own handler `own` (none when empty).
     void followChoice(ChangeBy by, const Handler &own);
 
     QString m_chosen; // the chosen text that ValueChanged was last raised for

@@ -4,16 +4,13 @@
 
 namespace kova {
 
-void ValueControl::raiseChange(ChangeBy by, const Handler &own)
+void ValueControl::raiseChange(ChangeBy by, const Handler &own, bool valueChanged)
 {
     const QScopedValueRollback<bool> source(m_usersChange, by == ChangeBy::User);
-    if (by == ChangeBy::User) {
-        dispatchUserEvent(onValueChanged);
-        dispatchUserEvent(own);
-    } else {
-        dispatch(onValueChanged);
-        dispatch(own);
-    }
+    const auto raise = by == ChangeBy::User ? &dispatchUserEvent : &dispatch;
+    if (valueChanged)
+        raise(onValueChanged);
+    raise(own);
 }
 
 } // namespace kova

@@ -23,10 +23,11 @@ public:
     bool changeIsTheUsers() const { return m_usersChange; }
 
 protected:
-    // Raises ValueChanged, then the control's own handler `own` (none when
-    // empty): a user's change each at an event boundary of its own, a
-    // program write nested in the writing handler.
-    void raiseChange(ChangeBy by, const Handler &own);
+    // Raises ValueChanged (unless the value stands, as for a list item chosen
+    // again), then the control's own handler `own` (none when empty): a
+    // user's change each at an event boundary of its own, a program write
+    // nested in the writing handler.
+    void raiseChange(ChangeBy by, const Handler &own, bool valueChanged = true);
 
 private:
     bool m_usersChange = false;
