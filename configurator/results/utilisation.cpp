@@ -1,6 +1,7 @@
 #include "configurator/results/utilisation.h"
 
 #include <cmath>
+#include <tuple>
 
 #include "common/events.h"
 #include "common/numbers.h"
@@ -102,14 +103,14 @@ Utilisation utilisation(const UtilisationInput &in)
     }
 
     const auto &shown = in.computedOnTheMainWindow;
-    const std::pair<GaugeState *, QString *> notOnTheMainWindow[] = {
-        {shown.rafterStress ? nullptr : &out.rafterStress, &out.Label7},
-        {shown.gutterStress ? nullptr : &out.gutterStress, &out.Label8},
-        {shown.rafterInertia ? nullptr : &out.rafterInertia, &out.Label6},
-        {shown.columnStress ? nullptr : &out.columnStress, &out.Label5},
+    const std::tuple<bool, GaugeState *, QString *> gauges[] = {
+        {shown.rafterStress, &out.rafterStress, &out.Label7},
+        {shown.gutterStress, &out.gutterStress, &out.Label8},
+        {shown.rafterInertia, &out.rafterInertia, &out.Label6},
+        {shown.columnStress, &out.columnStress, &out.Label5},
     };
-    for (const auto &[gauge, percentage] : notOnTheMainWindow) {
-        if (!gauge)
+    for (const auto &[onTheMainWindow, gauge, percentage] : gauges) {
+        if (onTheMainWindow)
             continue;
         gauge->value = 0;
         gauge->computed = false;
