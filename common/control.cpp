@@ -80,8 +80,12 @@ void moveFocus(Control *control, bool byUser)
             dispatch(handler);
     };
     if (old && oldEntered) {
-        if (auto *c = dynamic_cast<Control *>(old.data()))
-            raise(c->onLostFocus);
+        if (auto *c = dynamic_cast<Control *>(old.data())) {
+            c->leavingFocus(byUser);
+            // What the leaving ran may have closed the window for good.
+            if (old)
+                raise(c->onLostFocus);
+        }
     }
     // The LostFocus handler may have moved the focus elsewhere (then the target
     // never had it and gets no GotFocus) or closed the window for good.

@@ -31,6 +31,10 @@ public:
     // The controls make this their setFocus(), so that box->setFocus() is this.
     void setFocus();
     bool hasFocus() const;
+
+    // Called when the logical focus leaves this control, just before its
+    // LostFocus handler: `byUser` as for the handlers of the move.
+    virtual void leavingFocus(bool byUser) { (void)byUser; }
 };
 
 // The logical focus of each window: the control that the handlers see as

@@ -45,13 +45,22 @@ TextBox::TextBox(const QString &name, QWidget *parent) : QLineEdit(parent)
     setMouseTracking(true);
     // Dropped text would bypass the key filter and the typing limit.
     setAcceptDrops(false);
-    connect(this, &QLineEdit::textEdited, this, [this] { raiseChange(ChangeBy::User, onChange); });
+    connect(this, &QLineEdit::textEdited, this, [this] {
+        // Pending before anything runs, so that what the change starts sees it.
+        m_pending = m_commitOn != Never;
+        raiseChange(ChangeBy::User, onChange);
+        // The Change handler may have left the box, which committed the value.
+        if (m_pending && onPending)
+            dispatchUserEvent(onPending);
+    });
 }
 
 void TextBox::setText(const QString &text)
 {
     if (text == QLineEdit::text())
         return;
+    if (!changeIsTheUsers())
+        m_pending = false;
     {
         const QSignalBlocker block(this);
         QLineEdit::setText(text);
@@ -142,6 +151,8 @@ void TextBox::keyPressEvent(QKeyEvent *event)
         QLineEdit::keyPressEvent(event);
         return;
     }
+    if (typed == 13)
+        commitOnEnter();
     int keyAscii = typed;
     if (onKeyPress)
         dispatchUserEvent([&] { onKeyPress(keyAscii); });
@@ -169,6 +180,8 @@ void TextBox::keyPressEvent(QKeyEvent *event)
 
 void TextBox::controlKeyPress(QKeyEvent *event, int control)
 {
+    if (control == 13)
+        commitOnEnter(); // Ctrl+M is Enter
     int keyAscii = control;
     if (onKeyPress)
         dispatchUserEvent([&] { onKeyPress(keyAscii); });
@@ -236,6 +249,28 @@ void TextBox::mouseReleaseEvent(QMouseEvent *event)
         return;
     }
     QLineEdit::mouseReleaseEvent(event);
+}
+
+void TextBox::commitOnEnter()
+{
+    if (!m_pending || !(m_commitOn & OnEnter))
+        return;
+    m_pending = false;
+    if (onCommit)
+        dispatchUserEvent(onCommit);
+}
+
+void TextBox::leavingFocus(bool byUser)
+{
+    if (!m_pending || !(m_commitOn & OnLeaving))
+        return;
+    m_pending = false;
+    if (!onCommit)
+        return;
+    if (byUser)
+        dispatchUserEvent(onCommit);
+    else
+        dispatch(onCommit);
 }
 
 bool TextBox::event(QEvent *e)

@@ -1,7 +1,9 @@
 #pragma once
 // Text box: Change on every change of its text (typed or written by the
 // program), KeyPress with the key's character code, a typing limit that
-// restricts typing only, and a locked state that refuses typing.
+// restricts typing only, and a locked state that refuses typing. A box whose
+// value takes effect on Enter or on leaving it tells when a typed value is
+// pending and when it is committed.
 #include <QClipboard>
 #include <QLineEdit>
 
@@ -34,11 +36,25 @@ public:
     void setBackColor(const QColor &color);
     QColor backColor() const;
 
+    // When a typed value takes effect: on Enter, on leaving the box, or both.
+    enum CommitOn { Never = 0, OnEnter = 1, OnLeaving = 2 };
+    void setCommittedOn(int commitOn) { m_commitOn = commitOn; }
+    // True from the user's first change of the text until it is committed;
+    // a write of the program ends it (one nested in the user's own change,
+    // as a value capped while it is typed, does not).
+    bool isPending() const { return m_pending; }
+
     Handler onChange;
     // The character code of the typed key (13 Enter, 8 Backspace, 1 to 26 for
     // Ctrl with a letter, as 22 for Ctrl+V); setting it to 0 swallows the key,
     // another code replaces it. Also raised for each character of a paste.
     std::function<void(int &keyAscii)> onKeyPress;
+    // Raised after Change at each change by the user of a box that commits
+    // on Enter or on leaving.
+    Handler onPending;
+    // Raised once for a pending value: on Enter before KeyPress, on leaving
+    // the box before LostFocus. The value is no longer pending when it runs.
+    Handler onCommit;
 
 public Q_SLOTS:
     // The user's paste: the clipboard's first line, each character passed
@@ -53,8 +69,11 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     bool event(QEvent *event) override;
+    void leavingFocus(bool byUser) override;
 
 private:
+    // Enter commits a pending value, before KeyPress sees the key.
+    void commitOnEnter();
     void pasteFrom(QClipboard::Mode mode);
     // Runs onKeyPress for each character; the characters that remain.
     QString filteredCharacters(const QString &text);
@@ -68,6 +87,8 @@ private:
     void controlKeyPress(QKeyEvent *event, int control);
 
     int m_limit = 0;
+    int m_commitOn = Never;
+    bool m_pending = false;
 };
 
 } // namespace kova

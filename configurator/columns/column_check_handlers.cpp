@@ -2,6 +2,7 @@
 // shows: `Label57`, the limit mark `Line5`, `Gauge4` and the boxes.
 #include "configurator/columns/column_check.h"
 #include "configurator/frame/aufmass_kova_1.h"
+#include "configurator/results/biegung.h"
 
 using namespace kova::columns;
 
@@ -121,8 +122,20 @@ void Aufmass_Kova_1::Stuetzenpruefung()
         m_columnCheckWaiting = true;
         return;
     }
-    checkColumnText(*this, ComboStuetze->text());
-    resultWindowsFollowTheChoice();
+    const float columnWidth = Werte.Stuetzenbreite;
+    if (valuePending(PendingForgets::GutterStressAndColumn)) {
+        // A spacing typed and not yet entered: the gutter stress and the
+        // column are worked out for it on Enter, and show nothing until then.
+        Gauge2->showNotComputed();
+        columnResultsNotComputed();
+    } else {
+        checkColumnText(*this, ComboStuetze->text());
+    }
+    gaugeWindowFollowsTheChoice();
+    // The deflection overview reads the column's outer width alone of what
+    // the check gives: it empties only when that changed.
+    if (biegungWindow && biegungWindow->isVisible() && Werte.Stuetzenbreite != columnWidth)
+        biegungWindow->showNothingComputed();
 }
 
 void Aufmass_Kova_1::columnResultsNotComputed()

@@ -100,6 +100,7 @@ ZusammenfassungEingabe zusammenfassungEingabe(const Aufmass_Kova_1 &w)
     e.WxTraeger = v.WxTraeger;
     e.LastRinne = v.LastRinne;
     e.WxRinne = v.WxRinne;
+    e.Rinnenspannungberechnet = w.Gauge2->isComputed();
     e.Stuetzenspannung1 = v.Stuetzenspannung1;
     e.Stuetzenspannung2 = v.Stuetzenspannung2;
     e.Wandmaterial = v.Wandmaterial;

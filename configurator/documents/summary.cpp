@@ -116,9 +116,11 @@ Zelle zelle(const std::optional<Spannungszelle> &s) { return s ? text(s->text) :
 // The gutter and rafter stresses belong to the rafter chosen: the loads and
 // section values they are formed from are those of the last choice, so with
 // no rafter chosen (the list emptied by a change of the roof) neither prints.
+// The gutter stress prints as the gauge shows it: not for a spacing typed
+// and not yet entered.
 std::optional<Spannungszelle> rinnenspannungDerWahl(const E &e)
 {
-    if (e.Combo7.isEmpty())
+    if (e.Combo7.isEmpty() || !e.Rinnenspannungberechnet)
         return std::nullopt;
     return Rinnenspannung(e.LastRinne, e.Stuetzweite, e.WxRinne);
 }

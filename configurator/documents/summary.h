@@ -52,6 +52,9 @@ struct ZusammenfassungEingabe {
     float Verwehungsbeiwert = 0, Verwehungslaenge = 0, Balkontiefe = 0, GelaendehoeheNN = 0;
     float freieTraegerlaenge = 0, qTraeger = 0, WxTraeger = 0, LastRinne = 0, WxRinne = 0;
     float Stuetzenspannung1 = 0, Stuetzenspannung2 = 0;
+    // Whether the window's gutter gauge shows the stress of the spacing on
+    // screen (not while a typed spacing waits for Enter).
+    bool Rinnenspannungberechnet = false;
     QString Wandmaterial;
     QString Seitentraegerartikel; // after the side-beam choice of this printout
     // The glazing-bar length of this printout; no value when the glazing text

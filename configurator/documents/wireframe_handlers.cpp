@@ -5,7 +5,7 @@
 #include "configurator/documents/wireframe_view.h"
 #include "configurator/frame/aufmass_kova_1.h"
 
-bool Aufmass_Kova_1::Drahtmodell_bauen()
+kova::docs::DrahtmodellEingabe Aufmass_Kova_1::drahtmodellEingabe() const
 {
     kova::docs::DrahtmodellEingabe eingabe;
     eingabe.Tiefe = Tiefe->text();
@@ -17,10 +17,17 @@ bool Aufmass_Kova_1::Drahtmodell_bauen()
     eingabe.seitlichestuetzen = seitlichestuetzen->text();
     eingabe.Wandli = Wandli->value() == 1;
     eingabe.Wandre = Wandre->value() == 1;
+    return eingabe;
+}
+
+bool Aufmass_Kova_1::Drahtmodell_bauen()
+{
+    const kova::docs::DrahtmodellEingabe eingabe = drahtmodellEingabe();
     kova::docs::Drahtmodellergebnis ergebnis = kova::docs::Drahtmodell_bauen(eingabe);
     if (!ergebnis.modell)
         return false;
     Werte.Raummodell = std::move(*ergebnis.modell);
+    m_ansicht3DEingabe = eingabe;
     return true;
 }
 
@@ -47,4 +54,18 @@ void Aufmass_Kova_1::ansicht3d_Click()
     view->show();
     view->raise();
     view->activateWindow();
+}
+
+void Aufmass_Kova_1::ansicht3dFollowsItsModel()
+{
+    auto *view = qobject_cast<WireframeView *>(Ansicht3DFenster.data());
+    if (!view || drahtmodellEingabe() == m_ansicht3DEingabe)
+        return;
+    // The view stays where it is and keeps the focus where it was.
+    if (!Drahtmodell_bauen()) {
+        Ansicht3DFenster.clear();
+        view->close();
+        return;
+    }
+    view->setModel(Werte.Raummodell.Drahtmodell, Werte.Raummodell.Achsenkreuz);
 }

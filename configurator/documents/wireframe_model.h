@@ -50,6 +50,8 @@ struct DrahtmodellEingabe {
     QString seitlichestuetzen; // half the depth with side supports, empty without
     bool Wandli = false;       // wall connection on the left side
     bool Wandre = false;       // wall connection on the right side
+
+    bool operator==(const DrahtmodellEingabe &) const = default;
 };
 
 // The model of the last build and the tables that come with it.

@@ -50,6 +50,7 @@ Aufmass_Kova_1::Aufmass_Kova_1(const QString &programFolder, QWidget *parent)
     connectColumnHandlers();
     connectResultHandlers();
     connectDocumentHandlers();
+    connectCommittedInputs();
     watchInputs();
     m_activation = new kova::FormActivation(this);
     m_activation->onActivate = [this] { Form_Activate(); };

@@ -169,6 +169,14 @@ public:
     // gauge or box for a state on the way. When a step fails, the statics
     // still run and the column waiting for its check shows no result.
     void recalculateOnceAfter(const std::function<void()> &writes);
+    // The boxes whose typed value takes effect when it is committed, on
+    // Enter or on leaving the box (`connectCommittedInputs`). While the user's
+    // value is pending, what its commit computes again or forgets shows
+    // "not computed": the rafter list and all that follows the rafter choice,
+    // or the gutter stress and the column check.
+    enum class PendingForgets { RafterList, GutterStressAndColumn };
+    void connectCommittedInputs();
+    bool valuePending(PendingForgets what) const;
     void Breite_Change();
     void Tiefe_Change();
     void H2_Change();
@@ -176,8 +184,6 @@ public:
     void Tiefegesamt_Change();
     void Feldbreite_Change();
     void Anzahlfelder_Change();
-    // A snow load typed into `Schneelast` is an input of the rafter statics.
-    void Schneelast_Change();
     void Check6_Click();
     void Faltanlage_LostFocus();
     void Wandli_Click();
@@ -304,6 +310,8 @@ public:
     // choice, a column check or an emptied rafter list: the gauge window
     // shows the choice of now or nothing, the deflection overview empties.
     void resultWindowsFollowTheChoice();
+    // The gauge window alone, as resultWindowsFollowTheChoice.
+    void gaugeWindowFollowsTheChoice();
     // The results worked out only when asked for, and kept with no record:
     // the wall anchor (`Ankerlast`, `Wandmaterial`, the box `Maueranker`),
     // the side beam (`Seitentraegerartikel` and its section values), the
@@ -339,7 +347,12 @@ public:
     // Builds the model from the window's texts into `Werte.Raummodell`;
     // false (and the model left as it was) when they make no model.
     bool Drahtmodell_bauen();
+    kova::docs::DrahtmodellEingabe drahtmodellEingabe() const;
+    // An open 3-D view whose model reads a value written by the program
+    // that is no input (the side-support distance) shows the model anew.
+    void ansicht3dFollowsItsModel();
     QPointer<QWidget> Ansicht3DFenster; // the open 3-D view, if any
+    kova::docs::DrahtmodellEingabe m_ansicht3DEingabe; // what the open view was built from
     // The printed documents. Each print command shows the print-setup dialog
     // first and prints nothing when it is cancelled; a document that cannot
     // be begun, written or completed is discarded with the common error report.

@@ -23,6 +23,12 @@ void Aufmass_Kova_1::rafterStaticsInputChanged()
     // the inputs shown; in equal-pane mode the rafter choice divides the
     // width by the number of fields, which must stand. The rafter list never
     // keeps profiles admitted for other inputs: without a run it is emptied.
+    // A value typed into a box that runs the statics when it is committed
+    // is pending: the list waits empty for it.
+    if (valuePending(PendingForgets::RafterList)) {
+        emptyRafterList();
+        return;
+    }
     const bool countMissing = Feldteilung->value() == 1 && Anzahlfelder->text().isEmpty();
     if (Eingabenkomplett() && !Schneelast->text().isEmpty() && !countMissing)
         forcombo7();

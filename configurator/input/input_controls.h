@@ -21,5 +21,9 @@ struct NoInput {
 std::span<const NoInput> controlsThatFeedNoResult();
 
 // The value controls below `window` (its own widgets, not those of other
-// top-level windows) that are not named in `controlsThatFeedNoResult`.
-QList<kova::ValueControl *> inputControls(QWidget *window);
+// top-level windows): the inputs, and those named in `controlsThatFeedNoResult`.
+struct ValueControls {
+    QList<kova::ValueControl *> inputs;
+    QList<kova::ValueControl *> noInputs;
+};
+ValueControls valueControls(QWidget *window);

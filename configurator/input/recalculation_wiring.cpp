@@ -32,7 +32,6 @@ void Aufmass_Kova_1::connectRecalculationHandlers()
 
     // pitch and loads
     Neigungswinkel->onChange = [this] { Neigungswinkel_Change(); };
-    Schneelast->onChange = [this] { Schneelast_Change(); };
     Combo3->onClick = [this] { Combo3_Click(); };
     Combo5->onClick = [this] { Combo5_Click(); };
     Combo8->onClick = [this] { Combo8_Click(); };

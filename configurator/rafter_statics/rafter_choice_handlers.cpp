@@ -155,6 +155,8 @@ void supportSpacingAndGauges(Aufmass_Kova_1 &w, bool spanComputed, bool gutterDa
     if (eltrunGutter)
         return;
 
+    // The gauge shows the gutter stress of this choice or nothing.
+    w.Gauge2->showNotComputed();
     if (!gutterData) {
         warn(QStringLiteral("F\u00FCr diese Rinne liegen keine statischen Werte vor!"),
              QStringLiteral("Rinnenprofil"));

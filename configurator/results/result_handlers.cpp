@@ -108,7 +108,7 @@ results::Utilisation Aufmass_Kova_1::utilisationOfTheChoice()
     return u;
 }
 
-void Aufmass_Kova_1::resultWindowsFollowTheChoice()
+void Aufmass_Kova_1::gaugeWindowFollowsTheChoice()
 {
     // An open gauge window shows the rafter and column chosen now, or nothing.
     if (grafikWindow && grafikWindow->isVisible()) {
@@ -117,6 +117,11 @@ void Aufmass_Kova_1::resultWindowsFollowTheChoice()
         else
             grafikWindow->showNothingComputed();
     }
+}
+
+void Aufmass_Kova_1::resultWindowsFollowTheChoice()
+{
+    gaugeWindowFollowsTheChoice();
     // The deflection overview is worked out when it is asked for (its side
     // beam may ask a question first): an open one empties until then.
     if (biegungWindow && biegungWindow->isVisible())

@@ -68,6 +68,7 @@ inline void writeProjectTexts(Aufmass_Kova_1 &w, const QString &rafter = QString
     w.Werte.IerfTraeger = 200;
     w.Werte.Stuetzenspannung1 = 4.5f;
     w.Werte.Stuetzenspannung2 = 3.25f;
+    w.Gauge2->setValue(52); // the gutter gauge shows the stress of the spacing
 }
 
 inline void fillCompleteProject(Aufmass_Kova_1 &w, const QString &gutter = QStringLiteral("749545"),

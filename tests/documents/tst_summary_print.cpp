@@ -168,6 +168,7 @@ private slots:
         chooseQuietly(*w.Combo7, {QStringLiteral("749817")});
         w.Werte.WxTraeger = 14;       // 120 N/mm2
         w.Werte.WxRinne = 17;         // 91 N/mm2
+        w.Gauge2->setValue(91);
         w.Werte.Stuetzenspannung2 = 10; // at the limit of aluminium
         const QString pdf = f.folder.file(QStringLiteral("summary.pdf"));
         f.dialogs->scriptPrintToPdf(pdf);

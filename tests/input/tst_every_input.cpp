@@ -120,6 +120,21 @@ void change(QWidget *control)
     }
 }
 
+// The controls whose value no computation reads: the customer lines, the
+// dates and remarks, the anchor's result, the tooltip, and the boxes that
+// the program writes for show, print or record only.
+const QSet<QString> &feedingNoResult()
+{
+    static const QSet<QString> names{
+        QStringLiteral("Datum"), QStringLiteral("Bauherr"), QStringLiteral("Stra\u00DFe"), QStringLiteral("Ort"),
+        QStringLiteral("Bemerkung"), QStringLiteral("Datum1"), QStringLiteral("Maueranker"),
+        QStringLiteral("TxtToolTip"), QStringLiteral("seitlichest\u00FCtzen"), QStringLiteral("Befestigungspunkt"),
+        QStringLiteral("tr\u00E4gerl\u00E4ngeau\u00DFen"), QStringLiteral("Feldteilung2"), QStringLiteral("Check2"),
+        QStringLiteral("Check3"), QStringLiteral("Combo4"), QStringLiteral("Wandrinne"), QStringLiteral("Rinne"),
+        QStringLiteral("Schneelastzone"), QStringLiteral("Geb\u00E4udeh\u00F6he"), QStringLiteral("Windzone")};
+    return names;
+}
+
 } // namespace
 
 class TestEveryInput : public QObject {
@@ -135,21 +150,20 @@ private slots:
         ConfiguratorFixture f;
         f.folder.touch({QStringLiteral("DEU.txt")});
         Aufmass_Kova_1 &w = f.start();
-        const std::span<const NoInput> noInputs = controlsThatFeedNoResult();
-        int inputs = 0;
+        // The window's table of controls that feed no result names these,
+        // and only these.
+        QSet<QString> tabled;
+        for (const NoInput &n : controlsThatFeedNoResult())
+            tabled << n.control.toString();
+        QCOMPARE(tabled, feedingNoResult());
         for (QWidget *widget : w.findChildren<QWidget *>()) {
             if (!dynamic_cast<kova::ValueControl *>(widget) || widget->window() != &w)
                 continue;
             const QString name = widget->objectName();
-            const bool feedsNothing = std::any_of(noInputs.begin(), noInputs.end(),
-                                                  [&](const NoInput &n) { return n.control == name; });
-            inputs += feedsNothing ? 0 : 1;
-            QTest::newRow(qPrintable(name)) << name << !feedsNothing;
+            QTest::newRow(qPrintable(name)) << name << !feedingNoResult().contains(name);
         }
-        // Every control that the list names is one of the window.
-        for (const NoInput &n : noInputs)
-            QVERIFY2(w.findChild<QWidget *>(n.control.toString()), qPrintable(n.control.toString()));
-        QVERIFY(inputs > 50);
+        for (const QString &name : feedingNoResult())
+            QVERIFY2(w.findChild<QWidget *>(name), qPrintable(name));
     }
     void everyInputForgetsTheResultsOfTheValuesBefore()
     {
