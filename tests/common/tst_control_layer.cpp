@@ -242,6 +242,8 @@ private slots:
     void controlKeysReachTheFilter_data();
     void controlKeysReachTheFilter();
     void programWriteShowsTheStart();
+    void committedValue_data();
+    void committedValue();
     void lockedBox_data();
     void lockedBox();
 
@@ -906,6 +908,73 @@ void TstControlLayer::controlKeysReachTheFilter()
 
 // A program write shows the start of the text in a box the user is not in;
 // in the box the user types in, the cursor stays at the end of the text.
+// A box whose value takes effect on Enter or on leaving: a typed value is
+// pending from the first key until it is committed, once; a program write
+// ends it, unless it is written inside the user's own change (a cap).
+// Script: digits are typed, '\r' Enter, '\t' leaves the box, 'w' writes "5"
+// by program.
+void TstControlLayer::committedValue_data()
+{
+    QTest::addColumn<int>("commitOn");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("events");
+    QTest::addColumn<bool>("pending");
+
+    const int enter = TextBox::OnEnter, leaving = TextBox::OnLeaving;
+    QTest::newRow("Enter commits before KeyPress") << enter << "12\r" << "change pending change pending commit key13" << false;
+    QTest::newRow("Enter without a typed value commits nothing") << enter << "\r" << "key13" << false;
+    QTest::newRow("leaving does not commit on Enter only") << enter << "1\t" << "change pending lost" << true;
+    QTest::newRow("leaving commits before LostFocus") << leaving << "1\t" << "change pending commit lost" << false;
+    QTest::newRow("Enter does not commit on leaving only") << leaving << "1\r" << "change pending key13" << true;
+    QTest::newRow("committed once on Enter and leaving") << (enter | leaving) << "1\r\t" << "change pending commit key13 lost" << false;
+    QTest::newRow("a program write ends the pending value") << enter << "1w\r" << "change pending change key13" << false;
+    QTest::newRow("a value capped while typed stays pending") << enter << "12\r" << "change pending change change pending commit key13" << false;
+    QTest::newRow("a box that commits nothing") << int(TextBox::Never) << "1\r\t" << "change key13 lost" << false;
+}
+
+void TstControlLayer::committedValue()
+{
+    QFETCH(int, commitOn);
+    QFETCH(QString, script);
+    QFETCH(QString, events);
+    QFETCH(bool, pending);
+
+    TestWindow w;
+    auto *box = w.add<TextBox>(QStringLiteral("Stuetzweite"));
+    w.add<TextBox>(QStringLiteral("next"));
+    QVERIFY(showAndActivate(w.window.get()));
+    box->setFocus();
+    box->setCommittedOn(commitOn);
+    const bool caps = QString::fromLatin1(QTest::currentDataTag()).contains(QStringLiteral("capped"));
+    QStringList seen;
+    box->onChange = [&] {
+        seen << QStringLiteral("change");
+        if (caps && box->text() == QStringLiteral("12"))
+            box->setText(QStringLiteral("9"));
+    };
+    box->onPending = [&] { seen << QStringLiteral("pending"); };
+    box->onCommit = [&] {
+        QVERIFY(!box->isPending());
+        seen << QStringLiteral("commit");
+    };
+    box->onKeyPress = [&](int &k) {
+        if (k == 13)
+            seen << QStringLiteral("key13");
+    };
+    box->onLostFocus = [&] { seen << QStringLiteral("lost"); };
+
+    for (const QChar c : script) {
+        if (c == u'\t')
+            QTest::keyClick(box, Qt::Key_Tab);
+        else if (c == u'w')
+            box->setText(QStringLiteral("5"));
+        else
+            typeKeys(box, QString(c));
+    }
+    QCOMPARE(seen.join(u' '), events);
+    QCOMPARE(box->isPending(), pending);
+}
+
 void TstControlLayer::programWriteShowsTheStart()
 {
     TestWindow w;

@@ -62,6 +62,14 @@ inline bool typeRoofAndLoads(Aufmass_Kova_1 &w, const QString &customer, const R
            && chooseItem(w.Combo5, QStringLiteral("0 - 285 m"));
 }
 
+// The roof of project 1 up to its loads with wind zone 1 inland, as the
+// scenarios of the pending and committed values type it.
+inline bool typeRoofOfProjectOneInWindZone1(Aufmass_Kova_1 &w)
+{
+    return typeRoofAndLoads(w, QStringLiteral("Muster"), project1())
+           && chooseItem(w.Combo8, QStringLiteral("Windzone 1 Binnenland"));
+}
+
 // Customer name, dimensions, gutter 749545, panes 2001 - 2500 mm, snow zone
 // 2 up to 285 m, 12 mm glass and the rafter.
 inline bool typeProject(Aufmass_Kova_1 &w, const QString &customer, const Roof &roof)

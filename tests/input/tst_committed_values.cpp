@@ -1,0 +1,234 @@
+// A value typed into a box whose computation runs on Enter or on leaving the
+// box counts once it is committed: until then the results that the commit
+// computes again show nothing, on screen and in print; the commit computes
+// them once. Boxes that the program alone writes and no computation reads
+// forget nothing. All on project 1 with wind zone 1 inland.
+#include <QtTest>
+
+#include "configurator/documents/wireframe_view.h"
+#include "configurator/results/biegung.h"
+#include "configurator/results/grafik.h"
+#include "documents/project_one.h"
+
+using namespace project_one;
+
+namespace {
+
+const QString steelOnly = QStringLiteral("L\u00E4\u00DFt sich nur mit Stahlunterkonstruktion verwirklichen!");
+
+// Project 1 whole: its roof, 12 mm glazing and its rafter, each picked twice.
+bool typeProjectOne(Aufmass_Kova_1 &w)
+{
+    return typeRoofOfProjectOneInWindZone1(w) && chooseGlazingAndRafter(w, project1().rafter);
+}
+
+// The gauge window, opened with its button and left open beside the main window.
+Grafik *openGaugeWindow(Aufmass_Kova_1 &w)
+{
+    QTest::mouseClick(w.Command2, Qt::LeftButton);
+    QApplication::setActiveWindow(&w);
+    return w.grafikWindow;
+}
+
+QString shown(const kova::Gauge *gauge)
+{
+    return gauge->isComputed() ? QLocale().toString(gauge->value(), 'f', 3) : QStringLiteral("-");
+}
+
+int timesShown(ConfiguratorFixture &f, const QString &text)
+{
+    const QList<DialogCall> messages = f.dialogs->messages();
+    return int(std::count_if(messages.begin(), messages.end(), [&](const DialogCall &m) { return m.text == text; }));
+}
+
+} // namespace
+
+class TestCommittedValues : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { pinGermanLocale(); }
+
+    // Project 1 has the spacing 4079,101 with the gutter at 85 and the
+    // column at 4,457. A spacing of 3671 typed and not entered shows neither
+    // the gutter stress nor the column, nor prints them beside the 3671;
+    // Enter gives 68,7 and 4,188. A typed 4500, which Enter refuses, prints
+    // no stress of 4500 or of 4079.
+    void typedSpacingCountsOnEnter()
+    {
+        ConfiguratorFixture f;
+        f.folder.touch({QStringLiteral("DEU.txt")});
+        Aufmass_Kova_1 &w = f.start(true);
+        QVERIFY(typeProjectOne(w));
+        Grafik *gauges = openGaugeWindow(w);
+        QVERIFY(gauges && gauges->isVisible());
+        QCOMPARE(w.Stuetzweite->text(), QStringLiteral("4079,101"));
+        QCOMPARE(shown(w.Gauge2), QStringLiteral("85,000"));
+        QCOMPARE(shown(w.Gauge4), QStringLiteral("4,457"));
+
+        typeInto(w.Stuetzweite, QStringLiteral("3671"));
+        for (const kova::Gauge *gauge : {w.Gauge2, w.Gauge4, gauges->Gauge2, gauges->Gauge4})
+            QCOMPARE(shown(gauge), QStringLiteral("-"));
+        QCOMPARE(gauges->Label8->caption(), QString());
+        QCOMPARE(gauges->Label5->caption(), QString());
+        const auto pending = printSummary(f, QStringLiteral("getippt.pdf"));
+        QCOMPARE(summaryRow(pending, QString::fromUtf8("Stützweite")), QString::fromUtf8("Stützweite | 3671 mm"));
+        QCOMPARE(summaryRow(pending, QStringLiteral("Spannung")), QStringLiteral("Spannung Rinne | "));
+        QCOMPARE(summaryRow(pending, QStringLiteral("Alurohr")), QStringLiteral("Alurohr 100/100/4 | "));
+
+        QTest::keyClick(w.Stuetzweite, Qt::Key_Return);
+        QCOMPARE(shown(w.Gauge2), QStringLiteral("68,721"));
+        QCOMPARE(shown(w.Gauge4), QStringLiteral("4,188"));
+        QCOMPARE(shown(gauges->Gauge4), QStringLiteral("4,188"));
+        const auto entered = printSummary(f, QStringLiteral("eingegeben.pdf"));
+        QCOMPARE(summaryRow(entered, QStringLiteral("Spannung")), QStringLiteral("Spannung Rinne | 68 N/mm2"));
+        QCOMPARE(summaryRow(entered, QStringLiteral("Alurohr")),
+                 QStringLiteral("Alurohr 100/100/4 | Spannung 4,19 kN/cm2"));
+
+        // A column chosen while a spacing waits for Enter is checked on Enter.
+        typeInto(w.Stuetzweite, QStringLiteral("3500"));
+        QVERIFY(chooseItem(w.ComboStuetze, QStringLiteral("Stahlrohr 60/60/4")));
+        QCOMPARE(shown(w.Gauge4), QStringLiteral("-"));
+
+        QVERIFY(chooseItem(w.ComboStuetze, QStringLiteral("Alurohr 100/100/4")));
+        typeInto(w.Stuetzweite, QStringLiteral("4500"));
+        const auto refused = printSummary(f, QStringLiteral("zuweit.pdf"));
+        QCOMPARE(summaryRow(refused, QString::fromUtf8("Stützweite")), QString::fromUtf8("Stützweite | 4500 mm"));
+        QCOMPARE(summaryRow(refused, QStringLiteral("Spannung")), QStringLiteral("Spannung Rinne | "));
+        QCOMPARE(summaryRow(refused, QStringLiteral("Alurohr")), QStringLiteral("Alurohr 100/100/4 | "));
+        f.dialogs->clearCalls();
+        QTest::keyClick(w.Stuetzweite, Qt::Key_Return);
+        QCOMPARE(timesShown(f, QString::fromUtf8("Die Stützweite darf nur verringert werden")), 1);
+        // The spacing kept is read as the program reads numbers, up to the comma.
+        QCOMPARE(w.Stuetzweite->text(), QStringLiteral("4079"));
+        QCOMPARE(shown(w.Gauge2), QStringLiteral("84,845"));
+        QCOMPARE(shown(w.Gauge4), QStringLiteral("4,457"));
+    }
+
+    // With the folding wall at 10 mm the gutter carries 95 N/mm². Typing 40
+    // with the focus left in the box shows and prints nothing of the 10 mm
+    // rafter choice: no rafter gauge, no gauge window, no stress, no rafter
+    // on the profile sheet. Leaving the box and picking glazing and rafter
+    // again gives 112.
+    void typedFoldingWallGlassCountsOnLeaving()
+    {
+        ConfiguratorFixture f;
+        f.folder.touch({QStringLiteral("DEU.txt")});
+        Aufmass_Kova_1 &w = f.start(true);
+        QVERIFY(typeRoofOfProjectOneInWindZone1(w));
+        click(w.Check6);
+        typeInto(w.Faltanlage, QStringLiteral("10"));
+        QTest::keyClick(w.Faltanlage, Qt::Key_Return);
+        QVERIFY(chooseGlazingAndRafter(w, project1().rafter));
+        QVERIFY(chooseGlazingAndRafter(w, project1().rafter));
+        Grafik *gauges = openGaugeWindow(w);
+        QVERIFY(gauges && gauges->isVisible());
+        const auto ten = printSummary(f, QStringLiteral("zehn.pdf"));
+        QCOMPARE(summaryRow(ten, QStringLiteral("Spannung")),
+                 QString::fromUtf8("Spannung Rinne | 95 N/mm2 Spannung überschritten!"));
+
+        typeInto(w.Faltanlage, QStringLiteral("40"));
+        QCOMPARE(focusedName(&w), QStringLiteral("Faltanlage"));
+        for (const kova::Gauge *gauge : {w.Gauge1, w.Gauge2, w.Gauge3, gauges->Gauge1, gauges->Gauge2, gauges->Gauge3,
+                                         gauges->Gauge4})
+            QVERIFY2(!gauge->isComputed(), qPrintable(gauge->objectName()));
+        const auto [forty, sheet] = printSummaryAndSheet(f, QStringLiteral("vierzig.pdf"));
+        QCOMPARE(summaryRow(forty, QStringLiteral("Spannung")), QStringLiteral("Spannung Rinne | "));
+        QCOMPARE(summaryRow(forty, QString::fromUtf8("gewählter")), QString::fromUtf8("gewählter Träger | "));
+        QCOMPARE(printpdf::lineAt(sheet, QString::fromUtf8("Träger"), 20, 265), QString());
+
+        QTest::keyClick(w.Faltanlage, Qt::Key_Return);
+        QVERIFY(chooseGlazingAndRafter(w, project1().rafter));
+        QCOMPARE(summaryRow(printSummary(f, QStringLiteral("vierzig2.pdf")), QStringLiteral("Spannung")),
+                 QString::fromUtf8("Spannung Rinne | 112 N/mm2 Spannung überschritten!"));
+    }
+
+    // A snow load of 9,5 needs a steel substructure: typed on project 1
+    // without its rafter, the box shows once, when the load is committed,
+    // and not while it is typed. Each keystroke empties the rafter list.
+    void typedSnowLoadShowsItsBoxOnce_data()
+    {
+        QTest::addColumn<bool>("byEnter");
+        QTest::newRow("Enter") << true;
+        QTest::newRow("leaving the box") << false;
+    }
+    void typedSnowLoadShowsItsBoxOnce()
+    {
+        QFETCH(bool, byEnter);
+        ConfiguratorFixture f;
+        f.folder.touch({QStringLiteral("DEU.txt")});
+        Aufmass_Kova_1 &w = f.start(true);
+        QVERIFY(typeRoofOfProjectOneInWindZone1(w));
+        QVERIFY(chooseItem(w.Combo2, QStringLiteral("12 mm")));
+        QVERIFY(w.Combo7->listCount() > 0);
+
+        f.dialogs->clearCalls();
+        focusByUser(w.Schneelast);
+        w.Schneelast->selectAll();
+        QTest::keyClick(w.Schneelast, Qt::Key_9);
+        QCOMPARE(w.Combo7->listCount(), 0);
+        QTest::keyClicks(w.Schneelast, QStringLiteral(",5"));
+        QCOMPARE(f.dialogs->messages().size(), 0);
+        QCOMPARE(w.Combo7->listCount(), 0);
+
+        if (byEnter)
+            QTest::keyClick(w.Schneelast, Qt::Key_Return);
+        else
+            focusByUser(w.Breite);
+        QCOMPARE(timesShown(f, steelOnly), 1);
+        QCOMPARE(f.dialogs->messages().size(), 1);
+        // Committed once: Enter and leaving after it show nothing more.
+        QTest::keyClick(w.Schneelast, Qt::Key_Return);
+        focusByUser(w.Tiefe);
+        QCOMPARE(f.dialogs->messages().size(), 1);
+    }
+
+    // Project 1 on a steel substructure with the column "Stahlrohr 60/60/4
+    // S355" chosen before the glazing: the anchor (0,76), the deflection
+    // overview (428,0 kg) and the 3-D view stand. Enter in the spacing with
+    // its value unchanged writes the side-support distance, and a double
+    // click on the anchor caption empties it; neither forgets any of them.
+    void onlyInputsForget()
+    {
+        ConfiguratorFixture f;
+        f.folder.touch({QStringLiteral("DEU.txt")});
+        Aufmass_Kova_1 &w = f.start(true);
+        QVERIFY(typeRoofOfProjectOneInWindZone1(w));
+        click(w.Stahlunterkonstruktion);
+        QVERIFY(chooseItem(w.ComboStuetze, QStringLiteral("Stahlrohr 60/60/4 S355")));
+        QVERIFY(chooseGlazingAndRafter(w, project1().rafter));
+        QCOMPARE(checkWallAnchor(f, "Option1"), QStringLiteral("Wandschienenbefestigung ok 0,76 kN"));
+        f.choose(QStringLiteral("BiegungT"));
+        QApplication::setActiveWindow(&w);
+        Biegung *overview = w.biegungWindow;
+        QVERIFY(overview && overview->isVisible());
+        QCOMPARE(overview->Label17->caption(), QStringLiteral("428,0 kg"));
+        f.choose(QStringLiteral("ansicht3d"));
+        QApplication::setActiveWindow(&w);
+        QVERIFY(w.Ansicht3DFenster && w.Ansicht3DFenster->isVisible());
+        const QString sideSupports = w.seitlichestuetzen->text();
+
+        focusByUser(w.Stuetzweite);
+        QTest::keyClick(w.Stuetzweite, Qt::Key_Return);
+        QCOMPARE(w.seitlichestuetzen->text(), QStringLiteral("2250"));
+        QVERIFY(sideSupports != w.seitlichestuetzen->text());
+        QCOMPARE(w.Maueranker->text(), QStringLiteral("0,76"));
+        QCOMPARE(overview->Label17->caption(), QStringLiteral("428,0 kg"));
+        // The view stays open and draws the side supports now written.
+        QVERIFY(w.Ansicht3DFenster && w.Ansicht3DFenster->isVisible());
+        QCOMPARE(w.m_ansicht3DEingabe.seitlichestuetzen, QStringLiteral("2250"));
+        QCOMPARE(summaryRow(printSummary(f, QStringLiteral("enter.pdf")), QStringLiteral("Belastung")),
+                 QStringLiteral("Belastung in Beton | 0,76 kN"));
+
+        QTest::mouseDClick(w.Label18, Qt::LeftButton);
+        QCOMPARE(w.seitlichestuetzen->text(), QString());
+        QCOMPARE(w.Maueranker->text(), QStringLiteral("0,76"));
+        QCOMPARE(overview->Label17->caption(), QStringLiteral("428,0 kg"));
+        QVERIFY(w.Ansicht3DFenster && w.Ansicht3DFenster->isVisible());
+        QCOMPARE(summaryRow(printSummary(f, QStringLiteral("label18.pdf")), QStringLiteral("Belastung")),
+                 QStringLiteral("Belastung in Beton | 0,76 kN"));
+    }
+};
+
+QTEST_MAIN(TestCommittedValues)
+#include "tst_committed_values.moc"
