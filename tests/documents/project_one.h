@@ -70,6 +70,13 @@ inline bool typeRoofOfProjectOneInWindZone1(Aufmass_Kova_1 &w)
            && chooseItem(w.Combo8, QStringLiteral("Windzone 1 Binnenland"));
 }
 
+// Project 1 whole in wind zone 1 inland: its roof, 12 mm glazing and its
+// rafter, each picked twice.
+inline bool typeProjectOneInWindZone1(Aufmass_Kova_1 &w)
+{
+    return typeRoofOfProjectOneInWindZone1(w) && chooseGlazingAndRafter(w, project1().rafter);
+}
+
 // Customer name, dimensions, gutter 749545, panes 2001 - 2500 mm, snow zone
 // 2 up to 285 m, 12 mm glass and the rafter.
 inline bool typeProject(Aufmass_Kova_1 &w, const QString &customer, const Roof &roof)
@@ -94,6 +101,21 @@ inline QString checkWallAnchor(ConfiguratorFixture &f, const char *option)
     return messages.isEmpty() ? QString() : messages.last().text;
 }
 
+// The value cell (x 120) of the summary row at height y, its words joined by blanks.
+inline QString summaryValueAt(const QList<printpdf::Word> &words, double y)
+{
+    QList<printpdf::Word> cell;
+    for (const printpdf::Word &word : words) {
+        if (std::abs(word.yMin - y) < 0.5 && word.xMin >= 120 - tolerance)
+            cell << word;
+    }
+    std::sort(cell.begin(), cell.end(), [](const auto &a, const auto &b) { return a.xMin < b.xMin; });
+    QStringList value;
+    for (const printpdf::Word &word : cell)
+        value << word.text;
+    return value.join(u' ');
+}
+
 // The summary row whose heading (x 40) starts with the word `first`, as
 // "heading | value" (the value cell at x 120); empty when there is none.
 inline QString summaryRow(const QList<printpdf::Word> &words, const QString &first)
@@ -103,16 +125,7 @@ inline QString summaryRow(const QList<printpdf::Word> &words, const QString &fir
     });
     if (h == words.end())
         return QString();
-    QList<printpdf::Word> cell;
-    for (const printpdf::Word &word : words) {
-        if (std::abs(word.yMin - h->yMin) < 0.5 && word.xMin >= 120 - tolerance)
-            cell << word;
-    }
-    std::sort(cell.begin(), cell.end(), [](const auto &a, const auto &b) { return a.xMin < b.xMin; });
-    QStringList value;
-    for (const printpdf::Word &word : cell)
-        value << word.text;
-    return printpdf::lineAt(words, first, 40, h->yMin) + QStringLiteral(" | ") + value.join(u' ');
+    return printpdf::lineAt(words, first, 40, h->yMin) + QStringLiteral(" | ") + summaryValueAt(words, h->yMin);
 }
 
 // Prints the summary through "Zusammenfassung drucken" into a file of the

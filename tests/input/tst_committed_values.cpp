@@ -16,12 +16,6 @@ namespace {
 
 const QString steelOnly = QStringLiteral("L\u00E4\u00DFt sich nur mit Stahlunterkonstruktion verwirklichen!");
 
-// Project 1 whole: its roof, 12 mm glazing and its rafter, each picked twice.
-bool typeProjectOne(Aufmass_Kova_1 &w)
-{
-    return typeRoofOfProjectOneInWindZone1(w) && chooseGlazingAndRafter(w, project1().rafter);
-}
-
 // The gauge window, opened with its button and left open beside the main window.
 Grafik *openGaugeWindow(Aufmass_Kova_1 &w)
 {
@@ -59,7 +53,7 @@ private slots:
         ConfiguratorFixture f;
         f.folder.touch({QStringLiteral("DEU.txt")});
         Aufmass_Kova_1 &w = f.start(true);
-        QVERIFY(typeProjectOne(w));
+        QVERIFY(typeProjectOneInWindZone1(w));
         Grafik *gauges = openGaugeWindow(w);
         QVERIFY(gauges && gauges->isVisible());
         QCOMPARE(w.Stuetzweite->text(), QStringLiteral("4079,101"));
