@@ -265,7 +265,8 @@ public:
     void connectColumnHandlers();
     // The dispatch: runs the check of the column type in `ComboStütze`; a
     // text of no type runs nothing. While no rafter is chosen the check
-    // cannot compute: "not computed", no box.
+    // cannot compute: "not computed", no box. While a typed spacing waits
+    // for Enter, the gutter gauge and the column show "not computed".
     void Stuetzenpruefung();
     // The results of the column checked last become "not computed": loads
     // and stresses 0 for every reader, `Gauge4` empty. The column type in
@@ -307,10 +308,11 @@ public:
     // shows it; writes `Rinnenspannung`.
     results::Utilisation utilisationOfTheChoice();
     // Result windows left open beside the main window follow a new rafter
-    // choice, a column check or an emptied rafter list: the gauge window
-    // shows the choice of now or nothing, the deflection overview empties.
+    // choice or an emptied rafter list: the gauge window shows the choice of
+    // now or nothing, the deflection overview empties.
     void resultWindowsFollowTheChoice();
-    // The gauge window alone, as resultWindowsFollowTheChoice.
+    // The gauge window alone; the column check uses it, and empties the
+    // deflection overview only when the column's outer width changed.
     void gaugeWindowFollowsTheChoice();
     // The results worked out only when asked for, and kept with no record:
     // the wall anchor (`Ankerlast`, `Wandmaterial`, the box `Maueranker`),
@@ -323,8 +325,9 @@ public:
     // out until they are asked for again.
     void forgetResultsOnDemand();
     // Every input control of the window, found from the window itself
-    // (`inputControls`), forgets the results worked out on demand at every
-    // change of its value, typed, chosen or written by the program.
+    // (`valueControls`), forgets the results worked out on demand at every
+    // change of its value, typed, chosen or written by the program; a change
+    // of a control that feeds no result only lets an open 3-D view follow.
     void watchInputs();
     // The menu item "Biegung": the side beam, then the deflection overview
     // of the chosen rafter in the window `Biegung`.

@@ -19,16 +19,16 @@ void Aufmass_Kova_1::rafterStaticsInputChanged()
         m_staticsWaiting = true;
         return;
     }
-    // An empty snow-load box means that the load could not be computed for
-    // the inputs shown; in equal-pane mode the rafter choice divides the
-    // width by the number of fields, which must stand. The rafter list never
-    // keeps profiles admitted for other inputs: without a run it is emptied.
     // A value typed into a box that runs the statics when it is committed
     // is pending: the list waits empty for it.
     if (valuePending(PendingForgets::RafterList)) {
         emptyRafterList();
         return;
     }
+    // An empty snow-load box means that the load could not be computed for
+    // the inputs shown; in equal-pane mode the rafter choice divides the
+    // width by the number of fields, which must stand. The rafter list never
+    // keeps profiles admitted for other inputs: without a run it is emptied.
     const bool countMissing = Feldteilung->value() == 1 && Anzahlfelder->text().isEmpty();
     if (Eingabenkomplett() && !Schneelast->text().isEmpty() && !countMissing)
         forcombo7();

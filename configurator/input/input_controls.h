@@ -1,7 +1,8 @@
 #pragma once
-// The input controls of a window, found from the window itself: every text
+// The value controls of a window, found from the window itself: every text
 // box, list, check box and option button it holds (any control that holds a
-// value the user can change), less those that feed no computation.
+// value the user can change), split into the inputs and those that feed no
+// computation.
 #include <QList>
 #include <QStringView>
 #include <span>
