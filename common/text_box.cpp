@@ -57,10 +57,13 @@ TextBox::TextBox(const QString &name, QWidget *parent) : QLineEdit(parent)
 
 void TextBox::setText(const QString &text)
 {
-    if (text == QLineEdit::text())
-        return;
+    // Every write of the program ends a pending value, also one that writes
+    // the text already there; a write nested in the user's own change (a
+    // value capped while it is typed) keeps it.
     if (!changeIsTheUsers())
         m_pending = false;
+    if (text == QLineEdit::text())
+        return;
     {
         const QSignalBlocker block(this);
         QLineEdit::setText(text);
@@ -251,21 +254,35 @@ void TextBox::mouseReleaseEvent(QMouseEvent *event)
     QLineEdit::mouseReleaseEvent(event);
 }
 
+bool TextBox::takePendingValue(CommitOn on)
+{
+    if (!m_pending || !(m_commitOn & on))
+        return false;
+    m_pending = false;
+    return true;
+}
+
+void TextBox::commitAsEnter()
+{
+    if (!takePendingValue(OnEnter))
+        return;
+    // Nested in the command that commits: what fails here ends the command too.
+    if (onCommit)
+        dispatch(onCommit);
+    int keyAscii = 13;
+    if (onKeyPress)
+        dispatch([&] { onKeyPress(keyAscii); });
+}
+
 void TextBox::commitOnEnter()
 {
-    if (!m_pending || !(m_commitOn & OnEnter))
-        return;
-    m_pending = false;
-    if (onCommit)
+    if (takePendingValue(OnEnter) && onCommit)
         dispatchUserEvent(onCommit);
 }
 
 void TextBox::leavingFocus(bool byUser)
 {
-    if (!m_pending || !(m_commitOn & OnLeaving))
-        return;
-    m_pending = false;
-    if (!onCommit)
+    if (!takePendingValue(OnLeaving) || !onCommit)
         return;
     if (byUser)
         dispatchUserEvent(onCommit);

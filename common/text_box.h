@@ -43,6 +43,11 @@ public:
     // a write of the program ends it (one nested in the user's own change,
     // as a value capped while it is typed, does not).
     bool isPending() const { return m_pending; }
+    // A command that needs the result of a value waiting for Enter commits
+    // it as Enter in the box does: onCommit, then KeyPress with Enter, nested
+    // in the command. A box with nothing pending, or one that commits only on
+    // leaving, is left alone.
+    void commitAsEnter();
 
     Handler onChange;
     // The character code of the typed key (13 Enter, 8 Backspace, 1 to 26 for
@@ -72,6 +77,8 @@ protected:
     void leavingFocus(bool byUser) override;
 
 private:
+    // Ends a pending value that commits `on` this way; false when there is none.
+    bool takePendingValue(CommitOn on);
     // Enter commits a pending value, before KeyPress sees the key.
     void commitOnEnter();
     void pasteFrom(QClipboard::Mode mode);

@@ -910,9 +910,10 @@ void TstControlLayer::controlKeysReachTheFilter()
 // in the box the user types in, the cursor stays at the end of the text.
 // A box whose value takes effect on Enter or on leaving: a typed value is
 // pending from the first key until it is committed, once; a program write
-// ends it, unless it is written inside the user's own change (a cap).
+// ends it, unless it is written inside the user's own change (a cap). A
+// command commits a pending value as Enter does.
 // Script: digits are typed, '\r' Enter, '\t' leaves the box, 'w' writes "5"
-// by program.
+// by program, 'c' is a command that commits the box.
 void TstControlLayer::committedValue_data()
 {
     QTest::addColumn<int>("commitOn");
@@ -928,6 +929,10 @@ void TstControlLayer::committedValue_data()
     QTest::newRow("Enter does not commit on leaving only") << leaving << "1\r" << "change pending key13" << true;
     QTest::newRow("committed once on Enter and leaving") << (enter | leaving) << "1\r\t" << "change pending commit key13 lost" << false;
     QTest::newRow("a program write ends the pending value") << enter << "1w\r" << "change pending change key13" << false;
+    QTest::newRow("a program write of the same text ends it too") << enter << "5w\r" << "change pending key13" << false;
+    QTest::newRow("a command commits as Enter does") << enter << "1c" << "change pending commit key13" << false;
+    QTest::newRow("a command commits nothing that is not pending") << enter << "c" << "" << false;
+    QTest::newRow("a command leaves a value that waits for leaving") << leaving << "1c" << "change pending" << true;
     QTest::newRow("a value capped while typed stays pending") << enter << "12\r" << "change pending change change pending commit key13" << false;
     QTest::newRow("a box that commits nothing") << int(TextBox::Never) << "1\r\t" << "change key13 lost" << false;
 }
@@ -968,6 +973,8 @@ void TstControlLayer::committedValue()
             QTest::keyClick(box, Qt::Key_Tab);
         else if (c == u'w')
             box->setText(QStringLiteral("5"));
+        else if (c == u'c')
+            box->commitAsEnter();
         else
             typeKeys(box, QString(c));
     }
