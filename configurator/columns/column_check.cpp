@@ -187,6 +187,9 @@ void runSteps(const ColumnType &type, const ColumnMember &m, const MaterialGroup
 {
     const float h1 = stored(dimension(in.H1));
     if (!in.rafterChosen) {
+        // The verdict on the slenderness and its box come with the check on Enter.
+        if (in.spacingPending)
+            throw CannotCompute{};
         slendernessOnly(m, g, in, h1, r);
         return;
     }
@@ -194,6 +197,11 @@ void runSteps(const ColumnType &type, const ColumnMember &m, const MaterialGroup
     const double b = dimension(in.Breite);
     dimension(in.Tiefe);
     loadDepth(m, in, r);
+    if (in.spacingPending) {
+        r.gauge = {g.gaugeMaximum, 0, GaugeColour::Green, false};
+        r.outcome = Outcome::SpacingPending;
+        return;
+    }
 
     const double s = kova::val(in.Stuetzweite);
     r.Stuetzenlast = axialLoad(in, s, b, r.Lasttiefe);
@@ -252,7 +260,7 @@ ColumnCheckResult checkColumn(const ColumnCheckInput &in)
     } catch (const kova::RuntimeError &) {
         // A number too large for the lenient parser.
     }
-    if (r.outcome != Outcome::Checked && r.outcome != Outcome::SlendernessOnly) {
+    if (r.outcome == Outcome::Nothing) {
         // No check: every reader sees 0 and no box shows.
         ColumnCheckResult none;
         none.outcome = Outcome::CannotCompute;

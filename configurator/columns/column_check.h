@@ -34,6 +34,10 @@ struct ColumnCheckInput {
     // chosen rafter they belong to no roof on screen: the check judges the
     // slenderness alone, which needs the column height and the member only.
     bool rafterChosen = true;
+    // A spacing typed and not yet entered: the check stores what the column
+    // gives without the spacing (outer size, load depth, side-support
+    // distance); loads, stresses and boxes wait for Enter.
+    bool spacingPending = false;
     float LastRinne = 0;                 // kN/m
     float GewichtTraeger = 0;            // kN/m
     float Glasstaerke = 0;               // mm
@@ -59,6 +63,9 @@ struct ColumnCheckResult {
         // gauge, its size reset); loads and stresses 0, no stress box, the
         // gauge not computed unless the slenderness end set it.
         SlendernessOnly,
+        // The spacing waits for Enter: outer size, load depth and side-support
+        // distance; loads and stresses 0, no box, the gauge not computed.
+        SpacingPending,
         Checked,
     };
     Outcome outcome = Outcome::Nothing;

@@ -26,6 +26,7 @@ ColumnCheckInput checkInput(const Aufmass_Kova_1 &w, const QString &column)
     in.Option6 = w.Option6->value();
     in.previousStuetzentiefe = w.Werte.Stuetzentiefe;
     in.rafterChosen = w.rafterChosen();
+    in.spacingPending = w.valuePending(Aufmass_Kova_1::PendingForgets::GutterStressAndColumn);
     in.LastRinne = w.Werte.LastRinne;
     in.GewichtTraeger = w.Werte.GewichtTraeger;
     in.Glasstaerke = w.Werte.Glasstaerke;
@@ -91,16 +92,22 @@ void showNoColumn(Aufmass_Kova_1 &w)
 // over the results they report.
 void checkColumnText(Aufmass_Kova_1 &w, const QString &column)
 {
-    const ColumnCheckResult r = checkColumn(checkInput(w, column));
+    const ColumnCheckInput in = checkInput(w, column);
+    const ColumnCheckResult r = checkColumn(in);
     switch (r.outcome) {
     case ColumnCheckResult::Outcome::Nothing:
         showNoColumn(w);
         return;
     case ColumnCheckResult::Outcome::EltrunGuard:
-        w.Stuetzweite->clear();
+        // The guard empties the spacing: a typed one is the user's until Enter.
+        if (in.spacingPending)
+            clearColumnResults(w);
+        else
+            w.Stuetzweite->clear();
         return;
     case ColumnCheckResult::Outcome::CannotCompute:
     case ColumnCheckResult::Outcome::SlendernessOnly:
+    case ColumnCheckResult::Outcome::SpacingPending:
     case ColumnCheckResult::Outcome::Checked:
         break;
     }
@@ -123,14 +130,12 @@ void Aufmass_Kova_1::Stuetzenpruefung()
         return;
     }
     const float columnWidth = Werte.Stuetzenbreite;
-    if (valuePending(PendingForgets::GutterStressAndColumn)) {
-        // A spacing typed and not yet entered: the gutter stress and the
-        // column are worked out for it on Enter, and show nothing until then.
+    // A spacing typed and not yet entered: the gutter stress and the column's
+    // loads and stresses are worked out for it on Enter, and show nothing
+    // until then.
+    if (valuePending(PendingForgets::GutterStressAndColumn))
         Gauge2->showNotComputed();
-        columnResultsNotComputed();
-    } else {
-        checkColumnText(*this, ComboStuetze->text());
-    }
+    checkColumnText(*this, ComboStuetze->text());
     gaugeWindowFollowsTheChoice();
     // The deflection overview reads the column's outer width alone of what
     // the check gives: it empties only when that changed.

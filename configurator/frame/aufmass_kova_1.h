@@ -177,6 +177,9 @@ public:
     enum class PendingForgets { RafterList, GutterStressAndColumn };
     void connectCommittedInputs();
     bool valuePending(PendingForgets what) const;
+    // A command that needs what a pending value computes commits it first,
+    // as Enter in its box does.
+    void commitPendingValues(PendingForgets what);
     void Breite_Change();
     void Tiefe_Change();
     void H2_Change();
@@ -265,8 +268,10 @@ public:
     void connectColumnHandlers();
     // The dispatch: runs the check of the column type in `ComboStütze`; a
     // text of no type runs nothing. While no rafter is chosen the check
-    // cannot compute: "not computed", no box. While a typed spacing waits
-    // for Enter, the gutter gauge and the column show "not computed".
+    // judges the slenderness alone. While a typed spacing waits for Enter,
+    // the gutter gauge and the column's loads and stresses show "not
+    // computed"; the column's outer size and side-support distance, which
+    // the spacing does not change, are still stored.
     void Stuetzenpruefung();
     // The results of the column checked last become "not computed": loads
     // and stresses 0 for every reader, `Gauge4` empty. The column type in
@@ -305,7 +310,7 @@ public:
     // The gauge window `Grafik`, computed anew for the chosen rafter and column.
     void Command2_Click();
     // The utilisation of the chosen rafter and column, as the gauge window
-    // shows it; writes `Rinnenspannung`.
+    // shows it.
     results::Utilisation utilisationOfTheChoice();
     // Result windows left open beside the main window follow a new rafter
     // choice or an emptied rafter list: the gauge window shows the choice of

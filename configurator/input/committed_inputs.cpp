@@ -57,3 +57,11 @@ bool Aufmass_Kova_1::valuePending(PendingForgets what) const
         return input.forgets == what && (this->*input.box)->isPending();
     });
 }
+
+void Aufmass_Kova_1::commitPendingValues(PendingForgets what)
+{
+    for (const CommittedInput &input : committedInputs) {
+        if (input.forgets == what)
+            (this->*input.box)->commitAsEnter();
+    }
+}

@@ -13,6 +13,10 @@ void Aufmass_Kova_1::Command5_Click()
 {
     if (!marker(QStringLiteral("ZELK.dla")))
         return;
+    // A spacing typed and not yet entered is committed as Enter commits it
+    // (the spacing kept from rising, the gutter stress, the column check):
+    // the checks below run on the values it leaves.
+    commitPendingValues(PendingForgets::GutterStressAndColumn);
     // A column type too: the foot plate follows from the check of the chosen
     // column, never from one that did not run or could not compute.
     const QString inputs[] = {Combo1->text(), Combo2->text(), Combo3->text(), Combo5->text(),      Combo6->text(),

@@ -35,6 +35,15 @@ int timesShown(ConfiguratorFixture &f, const QString &text)
     return int(std::count_if(messages.begin(), messages.end(), [&](const DialogCall &m) { return m.text == text; }));
 }
 
+// The message boxes shown, as "title: text".
+QStringList boxesShown(ConfiguratorFixture &f)
+{
+    QStringList out;
+    for (const DialogCall &m : f.dialogs->messages())
+        out << m.shownTitle() + QStringLiteral(": ") + m.text;
+    return out;
+}
+
 } // namespace
 
 class TestCommittedValues : public QObject {
@@ -97,6 +106,135 @@ private slots:
         QCOMPARE(w.Stuetzweite->text(), QStringLiteral("4079"));
         QCOMPARE(shown(w.Gauge2), QStringLiteral("84,845"));
         QCOMPARE(shown(w.Gauge4), QStringLiteral("4,457"));
+    }
+
+    // "Fußkonsole etc." of the reduced edition with a spacing typed and not
+    // entered commits it as Enter does, then checks on the committed values:
+    // 3671 is taken (gutter 68,7, column 4,188); 4500 is refused back to
+    // 4079, with the focus in the box, and the column of 4079 stands.
+    void followUpChecksCommitATypedSpacing_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("gutter");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<bool>("focusBack");
+        const QString footPlate = QString::fromUtf8("Fußkonsole: Fußplattendicke mindestens 13 mm");
+        const QString elements =
+            QString::fromUtf8("Windlast: Es dürfen keine Elemente unter die Konstruktion gesetzt werden!");
+        QTest::newRow("lowered") << "3671" << "3671" << "68,721" << "4,188" << QStringList{footPlate, elements} << false;
+        QTest::newRow("raised") << "4500" << "4079" << "84,845" << "4,457"
+                                << QStringList{QString::fromUtf8("Rinnenprofil: Die Stützweite darf nur verringert werden"),
+                                               footPlate, elements}
+                                << true;
+    }
+    void followUpChecksCommitATypedSpacing()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        QFETCH(QString, gutter);
+        QFETCH(QString, column);
+        QFETCH(QStringList, boxes);
+        QFETCH(bool, focusBack);
+        ConfiguratorFixture f;
+        f.folder.touch({QStringLiteral("DEU.txt"), QStringLiteral("ZELK.dla")});
+        Aufmass_Kova_1 &w = f.start(true);
+        QVERIFY(typeProjectOneInWindZone1(w));
+
+        typeInto(w.Stuetzweite, typed);
+        QCOMPARE(shown(w.Gauge4), QStringLiteral("-"));
+        f.dialogs->clearCalls();
+        // The click takes the focus to the button, as on a desktop.
+        w.Command5->setFocus();
+        QVERIFY(w.Stuetzweite->isPending());
+        QTest::mouseClick(w.Command5, Qt::LeftButton);
+        QCOMPARE(boxesShown(f), boxes);
+        QCOMPARE(w.Stuetzweite->text(), kept);
+        QCOMPARE(focusedName(&w), focusBack ? QString::fromUtf8("Stützweite") : QStringLiteral("Command5"));
+        QCOMPARE(shown(w.Gauge2), gutter);
+        QCOMPARE(shown(w.Gauge4), column);
+        const auto printed = printSummary(f, QStringLiteral("weiter.pdf"));
+        QCOMPARE(summaryRow(printed, QString::fromUtf8("Stützweite")),
+                 QString::fromUtf8("Stützweite | ") + kept + QStringLiteral(" mm"));
+    }
+
+    // With the width 2500 the spacing is capped at 2500. A 3000 typed is
+    // written back as 2500 while it is typed and waits for Enter; the next
+    // rafter choice writes the same 2500, which ends the waiting: both gauges,
+    // here and in the gauge window, and the summary show the gutter and the
+    // column of 2500 again.
+    void rafterChoiceWritingTheTypedSpacingEndsItsWait()
+    {
+        ConfiguratorFixture f;
+        f.folder.touch({QStringLiteral("DEU.txt")});
+        Aufmass_Kova_1 &w = f.start(true);
+        Roof narrow = project1();
+        narrow.breite = QStringLiteral("2500");
+        QVERIFY(typeRoofAndLoads(w, QStringLiteral("Muster"), narrow));
+        QVERIFY(chooseItem(w.Combo8, QStringLiteral("Windzone 1 Binnenland")));
+        QVERIFY(chooseGlazingAndRafter(w, narrow.rafter));
+        Grafik *gauges = openGaugeWindow(w);
+        QVERIFY(gauges && gauges->isVisible());
+        QCOMPARE(w.Stuetzweite->text(), QStringLiteral("2500"));
+        const QStringList before{shown(w.Gauge2), shown(w.Gauge4), shown(gauges->Gauge2), shown(gauges->Gauge4)};
+        QVERIFY2(!before.contains(QStringLiteral("-")), qPrintable(before.join(u' ')));
+        const QString stressBefore = summaryRow(printSummary(f, QStringLiteral("vorher.pdf")), QStringLiteral("Spannung"));
+
+        typeInto(w.Stuetzweite, QStringLiteral("3000"));
+        QCOMPARE(w.Stuetzweite->text(), QStringLiteral("2500"));
+        QCOMPARE(shown(w.Gauge2), QStringLiteral("-"));
+        QTest::keyClick(w.Stuetzweite, Qt::Key_Tab);
+        QVERIFY(chooseGlazingAndRafter(w, narrow.rafter));
+        QCOMPARE(w.Stuetzweite->text(), QStringLiteral("2500"));
+        QCOMPARE((QStringList{shown(w.Gauge2), shown(w.Gauge4), shown(gauges->Gauge2), shown(gauges->Gauge4)}),
+                 before);
+        QCOMPARE(summaryRow(printSummary(f, QStringLiteral("nachher.pdf")), QStringLiteral("Spannung")), stressBefore);
+    }
+
+    // A column chosen while a spacing waits for Enter gives its outer size
+    // and side-support distance at once; its loads and stresses wait. The
+    // Stahlrohr 60/60/4 after the Alurohr 100/100/4: the deflection overview
+    // takes its 60 mm (4,0 mm, not the 4,1 mm of the Alurohr).
+    void columnChosenWhileASpacingWaitsGivesItsSize()
+    {
+        ConfiguratorFixture f;
+        f.folder.touch({QStringLiteral("DEU.txt")});
+        Aufmass_Kova_1 &w = f.start(true);
+        QVERIFY(typeProjectOneInWindZone1(w));
+        typeInto(w.Stuetzweite, QStringLiteral("3671"));
+        QVERIFY(chooseItem(w.ComboStuetze, QStringLiteral("Stahlrohr 60/60/4")));
+        QCOMPARE(shown(w.Gauge4), QStringLiteral("-"));
+        f.choose(QStringLiteral("BiegungT"));
+        QApplication::setActiveWindow(&w);
+        QVERIFY(w.biegungWindow && w.biegungWindow->isVisible());
+        QCOMPARE(w.biegungWindow->Label12->caption(), QStringLiteral("4,0 mm"));
+    }
+
+    // The Stahlrohr 60/60/4 S355 on a steel substructure, chosen while a
+    // spacing waits: the side supports at half the depth, drawn by the 3-D
+    // view; Enter then checks the column and keeps them.
+    void columnChosenWhileASpacingWaitsGivesItsSideSupports()
+    {
+        ConfiguratorFixture steel;
+        steel.folder.touch({QStringLiteral("DEU.txt")});
+        Aufmass_Kova_1 &s = steel.start(true);
+        QVERIFY(typeRoofOfProjectOneInWindZone1(s));
+        click(s.Stahlunterkonstruktion);
+        QVERIFY(chooseGlazingAndRafter(s, project1().rafter));
+        QCOMPARE(s.seitlichestuetzen->text(), QString());
+        typeInto(s.Stuetzweite, QStringLiteral("4000"));
+        QVERIFY(chooseItem(s.ComboStuetze, QStringLiteral("Stahlrohr 60/60/4 S355")));
+        QCOMPARE(s.seitlichestuetzen->text(), QStringLiteral("2250"));
+        QCOMPARE(shown(s.Gauge4), QStringLiteral("-"));
+        QCOMPARE(steel.dialogs->messages().size(), 0);
+        steel.choose(QStringLiteral("ansicht3d"));
+        QApplication::setActiveWindow(&s);
+        QVERIFY(s.Ansicht3DFenster && s.Ansicht3DFenster->isVisible());
+        QCOMPARE(s.m_ansicht3DEingabe.seitlichestuetzen, QStringLiteral("2250"));
+        QTest::keyClick(s.Stuetzweite, Qt::Key_Return);
+        QCOMPARE(s.seitlichestuetzen->text(), QStringLiteral("2250"));
+        QVERIFY(s.Gauge4->isComputed());
     }
 
     // With the folding wall at 10 mm the gutter carries 95 N/mm². Typing 40
