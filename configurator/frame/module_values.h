@@ -18,7 +18,6 @@ struct Modulwerte {
     float LastRinneKopie = 0;       // kN/m
     float LastWandschieneKopie = 0; // kN/m
     float Durchbiegungsfaktor = 0;  // 38400, 57600 or 76800
-    int Rinnenspannung = 0;         // N/mm2, capped at 149 for its gauge
     float qTraeger = 0;             // kN/m, line load on one rafter
     float IerfMax = 0;              // cm4, required moment of inertia
     float IerfTraeger = 0;          // cm4, copy kept with the line load

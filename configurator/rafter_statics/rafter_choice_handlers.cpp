@@ -163,7 +163,6 @@ void supportSpacingAndGauges(Aufmass_Kova_1 &w, bool spanComputed, bool gutterDa
     } else if (spanComputed) {
         const auto gauge = gutterStressGauge(v.LastRinne, kova::val(w.Stuetzweite->text()), v.WxRinne);
         if (gauge) {
-            v.Rinnenspannung = gauge->Rinnenspannung;
             setGauge(w.Gauge2, 150, gauge->Rinnenspannung, gauge->colour);
             if (gauge->overstressed)
                 warn(QStringLiteral("Achtung! Spannungs\u00FCberschreitung. Bitte verringern Sie die St\u00FCtzweite "

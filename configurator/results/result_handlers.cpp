@@ -103,9 +103,7 @@ results::Utilisation Aufmass_Kova_1::utilisationOfTheChoice()
     in.Lambda = Werte.Lambda;
     in.computedOnTheMainWindow = {Gauge1->isComputed(), Gauge2->isComputed(), Gauge3->isComputed(),
                                   Gauge4->isComputed()};
-    const results::Utilisation u = results::utilisation(in);
-    Werte.Rinnenspannung = u.Rinnenspannung;
-    return u;
+    return results::utilisation(in);
 }
 
 void Aufmass_Kova_1::gaugeWindowFollowsTheChoice()

@@ -64,8 +64,7 @@ Utilisation utilisation(const UtilisationInput &in)
         double whole = std::nearbyint(sigmaR); // halves to the even number
         if (whole > 148)
             whole = 149;
-        out.Rinnenspannung = static_cast<int>(whole);
-        out.gutterStress.value = out.Rinnenspannung;
+        out.gutterStress.value = whole;
         out.gutterStress.color = stressColor(sigmaR);
         try {
             const double s = kova::toNumber(in.supportSpacing);

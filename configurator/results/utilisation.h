@@ -49,7 +49,6 @@ struct Utilisation {
     GaugeState gutterStress;   // Gauge2
     GaugeState rafterInertia;  // Gauge3, on the scale the rafter's section row offers
     GaugeState columnStress;   // Gauge4, judged as the column check judges it
-    int Rinnenspannung = 0;    // whole N/mm2 as the gutter gauge shows it
     // Percentages with two decimals and " %"; empty where a section value
     // it divides by is 0 or the support spacing is no number, and for a
     // column without a computed check.

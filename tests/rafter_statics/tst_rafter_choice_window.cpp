@@ -152,7 +152,8 @@ private slots:
         QCOMPARE(colorOf(w.Gauge1), green);
         QVERIFY(w.Gauge1->property("value").toDouble() > 0);
         QCOMPARE(w.Gauge2->property("maximum").toDouble(), 150.0);
-        QCOMPARE(w.Gauge2->property("value").toDouble(), double(w.Werte.Rinnenspannung));
+        // 1,66 kN/m on the 5000 mm spacing over WxRinne 78,1: 66,4 N/mm2.
+        QCOMPARE(w.Gauge2->property("value").toDouble(), 66.0);
         QCOMPARE(colorOf(w.Gauge2), green);
         QCOMPARE(w.Gauge3->property("maximum").toDouble(), 146.0);
         QCOMPARE(w.Gauge3->property("value").toDouble(), double(w.Werte.IerfMax));

@@ -109,7 +109,6 @@ private slots:
         QCOMPARE(window()->Gauge1->value(), 45.0);
         QCOMPARE(colourName(window()->Gauge1->color()), QStringLiteral("green"));
         QCOMPARE(window()->Gauge2->value(), 56.0);
-        QCOMPARE(f->window->Werte.Rinnenspannung, 56);
         // 132 > 146 - 14.6 on the scale of 749817.
         QCOMPARE(window()->Gauge3->maximum(), 146.0);
         QCOMPARE(colourName(window()->Gauge3->color()), QStringLiteral("yellow"));

@@ -128,7 +128,6 @@ private slots:
         auto in = unitFixture();
         in.LastRinne = load;
         const auto u = results::utilisation(in);
-        QCOMPARE(u.Rinnenspannung, whole);
         QCOMPARE(u.gutterStress.value, double(whole));
         QCOMPARE(colourName(u.gutterStress.color), colour);
     }
@@ -140,7 +139,7 @@ private slots:
         in.LastRinneKopie = 100;
         in.supportSpacing.clear();
         const auto u = results::utilisation(in);
-        QCOMPARE(u.Rinnenspannung, 0);
+        QCOMPARE(u.gutterStress.value, 0.0);
         QCOMPARE(colourName(u.gutterStress.color), QStringLiteral("green"));
         QCOMPARE(u.Label8, QString());
     }
