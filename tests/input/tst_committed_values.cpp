@@ -216,25 +216,25 @@ private slots:
     // view; Enter then checks the column and keeps them.
     void columnChosenWhileASpacingWaitsGivesItsSideSupports()
     {
-        ConfiguratorFixture steel;
-        steel.folder.touch({QStringLiteral("DEU.txt")});
-        Aufmass_Kova_1 &s = steel.start(true);
-        QVERIFY(typeRoofOfProjectOneInWindZone1(s));
-        click(s.Stahlunterkonstruktion);
-        QVERIFY(chooseGlazingAndRafter(s, project1().rafter));
-        QCOMPARE(s.seitlichestuetzen->text(), QString());
-        typeInto(s.Stuetzweite, QStringLiteral("4000"));
-        QVERIFY(chooseItem(s.ComboStuetze, QStringLiteral("Stahlrohr 60/60/4 S355")));
-        QCOMPARE(s.seitlichestuetzen->text(), QStringLiteral("2250"));
-        QCOMPARE(shown(s.Gauge4), QStringLiteral("-"));
-        QCOMPARE(steel.dialogs->messages().size(), 0);
-        steel.choose(QStringLiteral("ansicht3d"));
-        QApplication::setActiveWindow(&s);
-        QVERIFY(s.Ansicht3DFenster && s.Ansicht3DFenster->isVisible());
-        QCOMPARE(s.m_ansicht3DEingabe.seitlichestuetzen, QStringLiteral("2250"));
-        QTest::keyClick(s.Stuetzweite, Qt::Key_Return);
-        QCOMPARE(s.seitlichestuetzen->text(), QStringLiteral("2250"));
-        QVERIFY(s.Gauge4->isComputed());
+        ConfiguratorFixture f;
+        f.folder.touch({QStringLiteral("DEU.txt")});
+        Aufmass_Kova_1 &w = f.start(true);
+        QVERIFY(typeRoofOfProjectOneInWindZone1(w));
+        click(w.Stahlunterkonstruktion);
+        QVERIFY(chooseGlazingAndRafter(w, project1().rafter));
+        QCOMPARE(w.seitlichestuetzen->text(), QString());
+        typeInto(w.Stuetzweite, QStringLiteral("4000"));
+        QVERIFY(chooseItem(w.ComboStuetze, QStringLiteral("Stahlrohr 60/60/4 S355")));
+        QCOMPARE(w.seitlichestuetzen->text(), QStringLiteral("2250"));
+        QCOMPARE(shown(w.Gauge4), QStringLiteral("-"));
+        QCOMPARE(f.dialogs->messages().size(), 0);
+        f.choose(QStringLiteral("ansicht3d"));
+        QApplication::setActiveWindow(&w);
+        QVERIFY(w.Ansicht3DFenster && w.Ansicht3DFenster->isVisible());
+        QCOMPARE(w.m_ansicht3DEingabe.seitlichestuetzen, QStringLiteral("2250"));
+        QTest::keyClick(w.Stuetzweite, Qt::Key_Return);
+        QCOMPARE(w.seitlichestuetzen->text(), QStringLiteral("2250"));
+        QVERIFY(w.Gauge4->isComputed());
     }
 
     // With the folding wall at 10 mm the gutter carries 95 N/mm². Typing 40
