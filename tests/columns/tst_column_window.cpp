@@ -597,6 +597,9 @@ private slots:
             if (project == QLatin1String("Eltrun"))
                 QCOMPARE(w.Stuetzweite->text().isEmpty(), column.startsWith(QLatin1String("Alurohr")));
             typeInto(w.Stuetzweite, QStringLiteral("1500"));
+            // A spacing typed is the user's until Enter: the guard leaves it.
+            if (project == QLatin1String("Eltrun"))
+                QCOMPARE(w.Stuetzweite->text(), QStringLiteral("1500"));
             pressEnter(w.Stuetzweite);
             QVERIFY2(kova::lastUntrappedError().isEmpty(), qPrintable(column + ": " + kova::lastUntrappedError()));
             QCOMPARE(f.programEnds, 0);
