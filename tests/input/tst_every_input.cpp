@@ -263,10 +263,8 @@ QList<Result> shownResults(const Aufmass_Kova_1 &w, const Grafik &g, const QList
 QList<Result> referenceResults(Aufmass_Kova_1 &w, kova::TextBox *typedBox)
 {
     const QString typed = typedBox->text();
-    if (typedBox->isPending()) {
-        typedBox->clear();
-        typedBox->setText(typed);
-    }
+    // The program's write of the same text ends a pending value.
+    typedBox->setText(typed);
     const QString rafter = w.Combo7->text();
     if (!rafter.isEmpty()) {
         w.rafterStaticsInputChanged();
