@@ -41,10 +41,6 @@ void Aufmass_Kova_1::Stuetzweite_KeyPress(int &KeyAscii)
         Stuetzenpruefung();
         return;
     }
-    // A gutter without section values has no stress to show.
-    if (!(Werte.WxRinne > 0))
-        return;
-
     // The spacing may only be lowered below the one the rafter choice set;
     // the gauge then shows the spacing that is kept.
     if (float(kova::val(Stuetzweite->text())) > Stuetzweitewert) {
@@ -54,6 +50,8 @@ void Aufmass_Kova_1::Stuetzweite_KeyPress(int &KeyAscii)
         Stuetzweite->setFocus();
     }
 
+    // A gutter without section values has no stress to show: its gauge stays
+    // empty, and the column is checked on the spacing kept as on any other.
     const auto gauge =
         kova::rafter::gutterStressGauge(Werte.LastRinne, kova::val(Stuetzweite->text()), Werte.WxRinne);
     if (gauge) {

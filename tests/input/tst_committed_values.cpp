@@ -159,6 +159,78 @@ private slots:
                  QString::fromUtf8("Stützweite | ") + kept + QStringLiteral(" mm"));
     }
 
+    // The gutter "Eltrun" chosen first in a session has no section modulus:
+    // the rafter choice leaves the spacing empty, and the Stahlrohr 60/60/4
+    // carries 3,482. A spacing typed and then committed, by Enter or by
+    // "Fußkonsole etc.", is kept from rising and checks the column, as on
+    // any other gutter; only the gutter gauge stays empty.
+    void spacingCommittedOnAGutterWithoutSectionValues_data()
+    {
+        QTest::addColumn<bool>("reducedEdition");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<bool>("focusBack");
+        const QString refused = QString::fromUtf8("Rinnenprofil: Die Stützweite darf nur verringert werden");
+        QTest::newRow("Enter with 0") << false << "0" << QStringList() << false;
+        QTest::newRow("Enter with 3000") << false << "3000" << QStringList{refused} << true;
+        QTest::newRow("Fußkonsole etc. with 3000")
+            << true << "3000"
+            << QStringList{refused, QString::fromUtf8("Fußkonsole: Fußplattendicke mindestens 11 mm"),
+                           QString::fromUtf8(
+                               "Windlast: Es dürfen keine Elemente unter die Konstruktion gesetzt werden!")}
+            << true;
+    }
+    void spacingCommittedOnAGutterWithoutSectionValues()
+    {
+        QFETCH(bool, reducedEdition);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, boxes);
+        QFETCH(bool, focusBack);
+        ConfiguratorFixture f;
+        f.folder.touch({QStringLiteral("DEU.txt")});
+        if (reducedEdition)
+            f.folder.touch({QStringLiteral("ZELK.dla")});
+        Aufmass_Kova_1 &w = f.start(true);
+        typeInto(w.Breite, QStringLiteral("4500"));
+        typeInto(w.Tiefe, QStringLiteral("3100"));
+        typeInto(w.H2, QStringLiteral("3000"));
+        typeInto(w.H1, QStringLiteral("2500"));
+        typeInto(w.Anzahlfelder, QStringLiteral("4"));
+        QVERIFY(chooseItem(w.Combo1, QStringLiteral("Eltrun")));
+        QVERIFY(chooseItem(w.Combo6, QStringLiteral("2001 - 2500 mm")));
+        QVERIFY(chooseItem(w.Combo3, QStringLiteral("Schneelastzone 2")));
+        QVERIFY(chooseItem(w.Combo5, QStringLiteral("0 - 285 m")));
+        QVERIFY(chooseItem(w.Combo8, QStringLiteral("Windzone 1 Binnenland")));
+        QVERIFY(chooseItem(w.Combo2, QStringLiteral("12 mm")));
+        QCOMPARE(w.Combo7->items().value(0), QStringLiteral("760600"));
+        QVERIFY(chooseGlazingAndRafter(w, QStringLiteral("760600")));
+        QVERIFY(chooseItem(w.ComboStuetze, QStringLiteral("Stahlrohr 60/60/4")));
+        QCOMPARE(w.Werte.WxRinne, 0.0f);
+        QCOMPARE(w.Stuetzweite->text(), QString());
+        QCOMPARE(shown(w.Gauge4), QStringLiteral("3,482"));
+        Grafik *gauges = openGaugeWindow(w);
+        QVERIFY(gauges && gauges->isVisible());
+
+        typeInto(w.Stuetzweite, typed);
+        QCOMPARE(shown(w.Gauge4), QStringLiteral("-"));
+        f.dialogs->clearCalls();
+        if (reducedEdition) {
+            w.Command5->setFocus();
+            QTest::mouseClick(w.Command5, Qt::LeftButton);
+        } else {
+            QTest::keyClick(w.Stuetzweite, Qt::Key_Return);
+        }
+        QCOMPARE(boxesShown(f), boxes);
+        QCOMPARE(w.Stuetzweite->text(), focusBack ? QStringLiteral("0") : typed);
+        if (focusBack)
+            QCOMPARE(focusedName(&w), QString::fromUtf8("Stützweite"));
+        QCOMPARE(shown(w.Gauge2), QStringLiteral("-"));
+        QCOMPARE(shown(w.Gauge4), QStringLiteral("3,482"));
+        QCOMPARE(shown(gauges->Gauge4), QStringLiteral("3,482"));
+        QCOMPARE(summaryRow(printSummary(f, QStringLiteral("eltrun.pdf")), QStringLiteral("Stahlrohr")),
+                 QStringLiteral("Stahlrohr 60/60/4 | Spannung 3,48 kN/cm2"));
+    }
+
     // With the width 2500 the spacing is capped at 2500. A 3000 typed is
     // written back as 2500 while it is typed and waits for Enter; the next
     // rafter choice writes the same 2500, which ends the waiting: both gauges,
