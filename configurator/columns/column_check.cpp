@@ -244,16 +244,17 @@ ColumnCheckResult checkColumn(const ColumnCheckInput &in)
         return r;
     const ColumnMember &m = columnMember(type->member);
     const MaterialGroupRow &g = materialGroup(*type->group);
+    const OuterSize size = outerSize(*type, in);
+    r.Stuetzenbreite = size.width;
+    r.Stuetzentiefe = size.depth;
     if (m.eltrunGuard && in.gutter == QLatin1String("Eltrun")) {
         r.outcome = Outcome::EltrunGuard;
+        r.gauge = {g.gaugeMaximum, 0, GaugeColour::Green, false};
         return r;
     }
 
     r.caption = m.caption.toString();
     r.limitMarkTwips = g.limitMarkTwips;
-    const OuterSize size = outerSize(*type, in);
-    r.Stuetzenbreite = size.width;
-    r.Stuetzentiefe = size.depth;
     try {
         runSteps(*type, m, g, in, r);
     } catch (const CannotCompute &) {

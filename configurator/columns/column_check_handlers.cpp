@@ -99,10 +99,12 @@ void checkColumnText(Aufmass_Kova_1 &w, const QString &column)
         showNoColumn(w);
         return;
     case ColumnCheckResult::Outcome::EltrunGuard:
-        // The guard empties the spacing: a typed one is the user's until Enter.
-        if (in.spacingPending)
-            clearColumnResults(w);
-        else
+        // The column has no check on this gutter: it shows no result, neither
+        // its own nor one of the column checked before. The guard empties the
+        // spacing; a typed one is the user's until Enter.
+        store(w, r);
+        w.Gauge4->showNotComputed();
+        if (!in.spacingPending)
             w.Stuetzweite->clear();
         return;
     case ColumnCheckResult::Outcome::CannotCompute:

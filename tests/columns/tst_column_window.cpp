@@ -592,10 +592,12 @@ private slots:
         const QStringList columns = w.ComboStuetze->items();
         QCOMPARE(columns.size(), 19);
         for (const QString &column : columns) {
+            const QString spacing = w.Stuetzweite->text();
             QVERIFY2(chooseItem(w.ComboStuetze, column), qPrintable(column));
-            // The Eltrun gutter empties the spacing for the aluminium tubes.
+            // The Eltrun gutter empties the spacing for the aluminium tubes;
+            // every other column keeps it.
             if (project == QLatin1String("Eltrun"))
-                QCOMPARE(w.Stuetzweite->text().isEmpty(), column.startsWith(QLatin1String("Alurohr")));
+                QCOMPARE(w.Stuetzweite->text(), column.startsWith(QLatin1String("Alurohr")) ? QString() : spacing);
             typeInto(w.Stuetzweite, QStringLiteral("1500"));
             // A spacing typed is the user's until Enter: the guard leaves it.
             if (project == QLatin1String("Eltrun"))

@@ -44,6 +44,28 @@ QStringList boxesShown(ConfiguratorFixture &f)
     return out;
 }
 
+// The roof on the gutter "Eltrun", chosen first in the session, so that it
+// has no section modulus: 4500 x 3100, its first rafter 760600 (picked twice)
+// and the column "Stahlrohr 60/60/4".
+bool typeEltrunRoofWithItsColumn(Aufmass_Kova_1 &w)
+{
+    typeInto(w.Breite, QStringLiteral("4500"));
+    typeInto(w.Tiefe, QStringLiteral("3100"));
+    typeInto(w.H2, QStringLiteral("3000"));
+    typeInto(w.H1, QStringLiteral("2500"));
+    typeInto(w.Anzahlfelder, QStringLiteral("4"));
+    const std::pair<kova::ListBox *, QString> lists[] = {
+        {w.Combo1, QStringLiteral("Eltrun")},           {w.Combo6, QStringLiteral("2001 - 2500 mm")},
+        {w.Combo3, QStringLiteral("Schneelastzone 2")}, {w.Combo5, QStringLiteral("0 - 285 m")},
+        {w.Combo8, QStringLiteral("Windzone 1 Binnenland")}, {w.Combo2, QStringLiteral("12 mm")}};
+    for (const auto &[list, item] : lists) {
+        if (!chooseItem(list, item))
+            return false;
+    }
+    return w.Combo7->items().value(0) == QLatin1String("760600") && chooseGlazingAndRafter(w, QStringLiteral("760600"))
+           && chooseItem(w.ComboStuetze, QStringLiteral("Stahlrohr 60/60/4")) && w.Werte.WxRinne == 0;
+}
+
 } // namespace
 
 class TestCommittedValues : public QObject {
@@ -191,21 +213,7 @@ private slots:
         if (reducedEdition)
             f.folder.touch({QStringLiteral("ZELK.dla")});
         Aufmass_Kova_1 &w = f.start(true);
-        typeInto(w.Breite, QStringLiteral("4500"));
-        typeInto(w.Tiefe, QStringLiteral("3100"));
-        typeInto(w.H2, QStringLiteral("3000"));
-        typeInto(w.H1, QStringLiteral("2500"));
-        typeInto(w.Anzahlfelder, QStringLiteral("4"));
-        QVERIFY(chooseItem(w.Combo1, QStringLiteral("Eltrun")));
-        QVERIFY(chooseItem(w.Combo6, QStringLiteral("2001 - 2500 mm")));
-        QVERIFY(chooseItem(w.Combo3, QStringLiteral("Schneelastzone 2")));
-        QVERIFY(chooseItem(w.Combo5, QStringLiteral("0 - 285 m")));
-        QVERIFY(chooseItem(w.Combo8, QStringLiteral("Windzone 1 Binnenland")));
-        QVERIFY(chooseItem(w.Combo2, QStringLiteral("12 mm")));
-        QCOMPARE(w.Combo7->items().value(0), QStringLiteral("760600"));
-        QVERIFY(chooseGlazingAndRafter(w, QStringLiteral("760600")));
-        QVERIFY(chooseItem(w.ComboStuetze, QStringLiteral("Stahlrohr 60/60/4")));
-        QCOMPARE(w.Werte.WxRinne, 0.0f);
+        QVERIFY(typeEltrunRoofWithItsColumn(w));
         QCOMPARE(w.Stuetzweite->text(), QString());
         QCOMPARE(shown(w.Gauge4), QStringLiteral("3,482"));
         Grafik *gauges = openGaugeWindow(w);
@@ -229,6 +237,34 @@ private slots:
         QCOMPARE(shown(gauges->Gauge4), QStringLiteral("3,482"));
         QCOMPARE(summaryRow(printSummary(f, QStringLiteral("eltrun.pdf")), QStringLiteral("Stahlrohr")),
                  QStringLiteral("Stahlrohr 60/60/4 | Spannung 3,48 kN/cm2"));
+    }
+
+    // The Alurohr 80/80/4 has no check on the gutter "Eltrun". Chosen after
+    // the Stahlrohr 60/60/4, it shows and prints no stress, neither its own
+    // nor the Stahlrohr's 3,482, and gives its outer size of 80 mm. A spacing
+    // typed and entered leaves it so; the guard empties the box.
+    void columnWithoutCheckOnTheGutterShowsNoStress()
+    {
+        ConfiguratorFixture f;
+        f.folder.touch({QStringLiteral("DEU.txt")});
+        Aufmass_Kova_1 &w = f.start(true);
+        QVERIFY(typeEltrunRoofWithItsColumn(w));
+        Grafik *gauges = openGaugeWindow(w);
+        QVERIFY(gauges && gauges->isVisible());
+        QCOMPARE(shown(gauges->Gauge4), QStringLiteral("3,482"));
+
+        QVERIFY(chooseItem(w.ComboStuetze, QStringLiteral("Alurohr 80/80/4")));
+        QCOMPARE(shown(w.Gauge4), QStringLiteral("-"));
+        QCOMPARE(shown(gauges->Gauge4), QStringLiteral("-"));
+        QCOMPARE(w.Werte.Stuetzenbreite, 80.0f);
+        QCOMPARE(summaryRow(printSummary(f, QStringLiteral("alurohr.pdf")), QStringLiteral("Alurohr")),
+                 QStringLiteral("Alurohr 80/80/4 | "));
+
+        typeInto(w.Stuetzweite, QStringLiteral("1500"));
+        QTest::keyClick(w.Stuetzweite, Qt::Key_Return);
+        QCOMPARE(w.Stuetzweite->text(), QString());
+        QCOMPARE(shown(w.Gauge4), QStringLiteral("-"));
+        QCOMPARE(shown(gauges->Gauge4), QStringLiteral("-"));
     }
 
     // With the width 2500 the spacing is capped at 2500. A 3000 typed is
