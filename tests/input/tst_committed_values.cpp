@@ -15,6 +15,9 @@ using namespace project_one;
 namespace {
 
 const QString steelOnly = QStringLiteral("L\u00E4\u00DFt sich nur mit Stahlunterkonstruktion verwirklichen!");
+// The refusal of a raised spacing and the elements box of "Fußkonsole etc.", as "title: text".
+const QString spacingRefused = QString::fromUtf8("Rinnenprofil: Die Stützweite darf nur verringert werden");
+const QString noElements = QString::fromUtf8("Windlast: Es dürfen keine Elemente unter die Konstruktion gesetzt werden!");
 
 // The gauge window, opened with its button and left open beside the main window.
 Grafik *openGaugeWindow(Aufmass_Kova_1 &w)
@@ -143,13 +146,10 @@ private slots:
         QTest::addColumn<QStringList>("boxes");
         QTest::addColumn<bool>("focusBack");
         const QString footPlate = QString::fromUtf8("Fußkonsole: Fußplattendicke mindestens 13 mm");
-        const QString elements =
-            QString::fromUtf8("Windlast: Es dürfen keine Elemente unter die Konstruktion gesetzt werden!");
-        QTest::newRow("lowered") << "3671" << "3671" << "68,721" << "4,188" << QStringList{footPlate, elements} << false;
+        QTest::newRow("lowered") << "3671" << "3671" << "68,721" << "4,188" << QStringList{footPlate, noElements}
+                                 << false;
         QTest::newRow("raised") << "4500" << "4079" << "84,845" << "4,457"
-                                << QStringList{QString::fromUtf8("Rinnenprofil: Die Stützweite darf nur verringert werden"),
-                                               footPlate, elements}
-                                << true;
+                                << QStringList{spacingRefused, footPlate, noElements} << true;
     }
     void followUpChecksCommitATypedSpacing()
     {
@@ -192,14 +192,12 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QStringList>("boxes");
         QTest::addColumn<bool>("focusBack");
-        const QString refused = QString::fromUtf8("Rinnenprofil: Die Stützweite darf nur verringert werden");
         QTest::newRow("Enter with 0") << false << "0" << QStringList() << false;
-        QTest::newRow("Enter with 3000") << false << "3000" << QStringList{refused} << true;
+        QTest::newRow("Enter with 3000") << false << "3000" << QStringList{spacingRefused} << true;
         QTest::newRow("Fußkonsole etc. with 3000")
             << true << "3000"
-            << QStringList{refused, QString::fromUtf8("Fußkonsole: Fußplattendicke mindestens 11 mm"),
-                           QString::fromUtf8(
-                               "Windlast: Es dürfen keine Elemente unter die Konstruktion gesetzt werden!")}
+            << QStringList{spacingRefused, QString::fromUtf8("Fußkonsole: Fußplattendicke mindestens 11 mm"),
+                           noElements}
             << true;
     }
     void spacingCommittedOnAGutterWithoutSectionValues()
