@@ -57,6 +57,9 @@ QString failureText(const FailureText &failure, const ColumnCheckInput &in)
     return failure.text.toString();
 }
 
+// The gauge of a check that computed no stress: the group's scale, empty.
+ColumnGauge notComputed(const MaterialGroupRow &g) { return {g.gaugeMaximum, 0, GaugeColour::Green, false}; }
+
 OuterSize outerSize(const ColumnType &type, const ColumnCheckInput &in)
 {
     if (type.sizeRule == SizeRule::Fixed)
@@ -173,7 +176,7 @@ void slendernessOnly(const ColumnMember &m, const MaterialGroupRow &g, const Col
 {
     r.Traegheitsradius = m.radiusOfGyration;
     r.Lambda = slenderness(h1, m.radiusOfGyration);
-    r.gauge = {g.gaugeMaximum, 0, GaugeColour::Green, false};
+    r.gauge = notComputed(g);
     r.outcome = Outcome::SlendernessOnly;
     if (r.Lambda <= g.tableEnd)
         return;
@@ -198,7 +201,7 @@ void runSteps(const ColumnType &type, const ColumnMember &m, const MaterialGroup
     dimension(in.Tiefe);
     loadDepth(m, in, r);
     if (in.spacingPending) {
-        r.gauge = {g.gaugeMaximum, 0, GaugeColour::Green, false};
+        r.gauge = notComputed(g);
         r.outcome = Outcome::SpacingPending;
         return;
     }
@@ -249,7 +252,7 @@ ColumnCheckResult checkColumn(const ColumnCheckInput &in)
     r.Stuetzentiefe = size.depth;
     if (m.eltrunGuard && in.gutter == QLatin1String("Eltrun")) {
         r.outcome = Outcome::EltrunGuard;
-        r.gauge = {g.gaugeMaximum, 0, GaugeColour::Green, false};
+        r.gauge = notComputed(g);
         return r;
     }
 
@@ -269,7 +272,7 @@ ColumnCheckResult checkColumn(const ColumnCheckInput &in)
         none.limitMarkTwips = r.limitMarkTwips;
         none.Stuetzenbreite = size.width;
         none.Stuetzentiefe = size.depth;
-        none.gauge = {g.gaugeMaximum, 0, GaugeColour::Green, false};
+        none.gauge = notComputed(g);
         return none;
     }
     return r;

@@ -53,18 +53,23 @@ void store(Aufmass_Kova_1 &w, const ColumnCheckResult &r)
     v.Stuetzentiefe = r.Stuetzentiefe;
 }
 
-void show(Aufmass_Kova_1 &w, const ColumnCheckResult &r)
+void showGauge(Aufmass_Kova_1 &w, const ColumnGauge &gauge)
 {
-    w.Label57->setText(r.caption);
-    w.setLimitMarkTwips(r.limitMarkTwips);
-    w.Gauge4->setMaximum(r.gauge.maximum);
-    if (r.gauge.computed) {
-        w.Gauge4->setValue(r.gauge.value);
-        w.Gauge4->setColor(kova::rafter::gaugeColor(r.gauge.colour));
+    w.Gauge4->setMaximum(gauge.maximum);
+    if (gauge.computed) {
+        w.Gauge4->setValue(gauge.value);
+        w.Gauge4->setColor(kova::rafter::gaugeColor(gauge.colour));
     } else {
         // Green means checked and passed; a check that could not compute shows nothing.
         w.Gauge4->showNotComputed();
     }
+}
+
+void show(Aufmass_Kova_1 &w, const ColumnCheckResult &r)
+{
+    w.Label57->setText(r.caption);
+    w.setLimitMarkTwips(r.limitMarkTwips);
+    showGauge(w, r.gauge);
     if (r.seitlichestuetzen)
         w.seitlichestuetzen->setText(*r.seitlichestuetzen);
 }
@@ -103,7 +108,7 @@ void checkColumnText(Aufmass_Kova_1 &w, const QString &column)
         // its own nor one of the column checked before. The guard empties the
         // spacing; a typed one is the user's until Enter.
         store(w, r);
-        w.Gauge4->showNotComputed();
+        showGauge(w, r.gauge);
         if (!in.spacingPending)
             w.Stuetzweite->clear();
         return;

@@ -630,34 +630,40 @@ private slots:
 
     // The Eltrun gutter empties the spacing of the aluminium tubes and the
     // 749120 column and checks nothing, also no slenderness while no rafter
-    // is chosen; other columns are checked.
+    // is chosen: they give their outer size, no stress and an empty gauge.
+    // Other columns are checked.
     void eltrunGuard_data()
     {
         QTest::addColumn<QString>("column");
         QTest::addColumn<bool>("rafterChosen");
-        QTest::addColumn<bool>("guarded");
-        QTest::newRow("Alurohr 80/80/4") << "Alurohr 80/80/4" << true << true;
-        QTest::newRow("Alustütze 749120") << QString::fromUtf8("Alustütze 749120") << true << true;
-        QTest::newRow("Stahlrohr 60/60/4") << "Stahlrohr 60/60/4" << true << false;
-        QTest::newRow("isolierte Stütze mV3") << QString::fromUtf8("isolierte Stütze mV3") << true << false;
-        QTest::newRow("Alustütze 749870") << QString::fromUtf8("Alustütze 749870") << true << false;
-        QTest::newRow("Alurohr 60/60/4, no rafter, too slender") << "Alurohr 60/60/4" << false << true;
-        QTest::newRow("Stahlrohr 60/60/4, no rafter, too slender") << "Stahlrohr 60/60/4" << false << false;
+        QTest::addColumn<float>("guardedWidth"); // 0: not guarded
+        QTest::newRow("Alurohr 80/80/4") << "Alurohr 80/80/4" << true << 80.0f;
+        QTest::newRow("Alustütze 749120") << QString::fromUtf8("Alustütze 749120") << true << 180.0f;
+        QTest::newRow("Stahlrohr 60/60/4") << "Stahlrohr 60/60/4" << true << 0.0f;
+        QTest::newRow("isolierte Stütze mV3") << QString::fromUtf8("isolierte Stütze mV3") << true << 0.0f;
+        QTest::newRow("Alustütze 749870") << QString::fromUtf8("Alustütze 749870") << true << 0.0f;
+        QTest::newRow("Alurohr 60/60/4, no rafter, too slender") << "Alurohr 60/60/4" << false << 60.0f;
+        QTest::newRow("Stahlrohr 60/60/4, no rafter, too slender") << "Stahlrohr 60/60/4" << false << 0.0f;
     }
     void eltrunGuard()
     {
         QFETCH(QString, column);
         QFETCH(bool, rafterChosen);
-        QFETCH(bool, guarded);
+        QFETCH(float, guardedWidth);
         ColumnCheckInput in = project(column);
         in.gutter = QStringLiteral("Eltrun");
         in.rafterChosen = rafterChosen;
         if (!rafterChosen)
             in.H1 = QStringLiteral("6000");
         const ColumnCheckResult r = checkColumn(in);
-        if (guarded) {
+        if (guardedWidth > 0) {
             QCOMPARE(r.outcome, Outcome::EltrunGuard);
             QVERIFY(r.boxes.isEmpty());
+            QCOMPARE(r.Stuetzenbreite, guardedWidth);
+            QCOMPARE(r.Stuetzenspannung1, 0.0f);
+            QCOMPARE(r.Stuetzenspannung2, 0.0f);
+            QVERIFY(!r.gauge.computed);
+            QVERIFY(r.gauge.maximum > 0);
         } else {
             QCOMPARE(r.outcome, rafterChosen ? Outcome::Checked : Outcome::SlendernessOnly);
         }
