@@ -250,14 +250,15 @@ ColumnCheckResult checkColumn(const ColumnCheckInput &in)
     const OuterSize size = outerSize(*type, in);
     r.Stuetzenbreite = size.width;
     r.Stuetzentiefe = size.depth;
+    // Caption and limit mark name the column chosen, checked or not.
+    r.caption = m.caption.toString();
+    r.limitMarkTwips = g.limitMarkTwips;
     if (m.eltrunGuard && in.gutter == QLatin1String("Eltrun")) {
         r.outcome = Outcome::EltrunGuard;
         r.gauge = notComputed(g);
         return r;
     }
 
-    r.caption = m.caption.toString();
-    r.limitMarkTwips = g.limitMarkTwips;
     try {
         runSteps(*type, m, g, in, r);
     } catch (const CannotCompute &) {

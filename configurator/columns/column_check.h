@@ -55,22 +55,7 @@ struct ColumnBox {
 };
 
 struct ColumnCheckResult {
-    enum class Outcome {
-        Nothing,      // no type, or the type without a check: no column to show a result for
-        // The gutter "Eltrun" with a column it does not check: the spacing is
-        // emptied; the column's outer size, loads and stresses 0, no box,
-        // the gauge not computed.
-        EltrunGuard,
-        CannotCompute, // an input the check needs is unusable: results 0, no box, gauge not computed
-        // No rafter chosen: λ and the slenderness end only (its box, its
-        // gauge, its size reset); loads and stresses 0, no stress box, the
-        // gauge not computed unless the slenderness end set it.
-        SlendernessOnly,
-        // The spacing waits for Enter: outer size, load depth and side-support
-        // distance; loads and stresses 0, no box, the gauge not computed.
-        SpacingPending,
-        Checked,
-    };
+    using Outcome = ColumnOutcome;
     Outcome outcome = Outcome::Nothing;
 
     QString caption;         // `Label57`

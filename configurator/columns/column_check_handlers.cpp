@@ -41,6 +41,7 @@ void store(Aufmass_Kova_1 &w, const ColumnCheckResult &r)
 {
     Modulwerte &v = w.Werte;
     w.Lasttiefe = r.Lasttiefe;
+    v.Stuetzenergebnis = r.outcome;
     v.Stuetzenlast = r.Stuetzenlast;
     v.Windkraft = r.Windkraft;
     v.Stuetzenmoment = r.Stuetzenmoment;
@@ -65,32 +66,42 @@ void showGauge(Aufmass_Kova_1 &w, const ColumnGauge &gauge)
     }
 }
 
+// Caption and limit mark of the column in the box; none for no column.
+void showCaption(Aufmass_Kova_1 &w, const QString &caption, int limitMarkTwips)
+{
+    w.Label57->setText(caption);
+    if (!caption.isEmpty())
+        w.setLimitMarkTwips(limitMarkTwips);
+    w.Line5->setVisible(!caption.isEmpty());
+}
+
 void show(Aufmass_Kova_1 &w, const ColumnCheckResult &r)
 {
-    w.Label57->setText(r.caption);
-    w.setLimitMarkTwips(r.limitMarkTwips);
+    showCaption(w, r.caption, r.limitMarkTwips);
     showGauge(w, r.gauge);
     if (r.seitlichestuetzen)
         w.seitlichestuetzen->setText(*r.seitlichestuetzen);
 }
 
 // The results of the column checked before belong to no inputs on screen:
-// its loads and stresses become 0 and the gauge shows nothing; the outer
-// size stays for the next insulated column without a head.
-void clearColumnResults(Aufmass_Kova_1 &w)
+// the column counts as not checked, its loads and stresses become 0 and the
+// gauge shows nothing; the outer size stays for the next insulated column
+// without a head.
+void clearColumnResults(Aufmass_Kova_1 &w, ColumnCheckResult::Outcome why)
 {
     ColumnCheckResult none;
+    none.outcome = why;
     none.Stuetzenbreite = w.Werte.Stuetzenbreite;
     none.Stuetzentiefe = w.Werte.Stuetzentiefe;
     store(w, none);
     w.Gauge4->showNotComputed();
 }
 
-// No column type with a check in the box: no caption names a column either.
+// No column type with a check in the box: no caption or mark names a column either.
 void showNoColumn(Aufmass_Kova_1 &w)
 {
-    clearColumnResults(w);
-    w.Label57->clear();
+    clearColumnResults(w, ColumnCheckResult::Outcome::Nothing);
+    showCaption(w, QString(), 0);
 }
 
 // Runs the check of a column text and shows its result; the boxes come last,
@@ -99,27 +110,17 @@ void checkColumnText(Aufmass_Kova_1 &w, const QString &column)
 {
     const ColumnCheckInput in = checkInput(w, column);
     const ColumnCheckResult r = checkColumn(in);
-    switch (r.outcome) {
-    case ColumnCheckResult::Outcome::Nothing:
+    if (r.outcome == ColumnCheckResult::Outcome::Nothing) {
         showNoColumn(w);
         return;
-    case ColumnCheckResult::Outcome::EltrunGuard:
-        // The column has no check on this gutter: it shows no result, neither
-        // its own nor one of the column checked before. The guard empties the
-        // spacing; a typed one is the user's until Enter.
-        store(w, r);
-        showGauge(w, r.gauge);
-        if (!in.spacingPending)
-            w.Stuetzweite->clear();
-        return;
-    case ColumnCheckResult::Outcome::CannotCompute:
-    case ColumnCheckResult::Outcome::SlendernessOnly:
-    case ColumnCheckResult::Outcome::SpacingPending:
-    case ColumnCheckResult::Outcome::Checked:
-        break;
     }
     store(w, r);
     show(w, r);
+    // A column without a check on the gutter "Eltrun" shows its own caption
+    // and no result. The guard empties the spacing; a typed one is the
+    // user's until Enter.
+    if (r.outcome == ColumnCheckResult::Outcome::EltrunGuard && !in.spacingPending)
+        w.Stuetzweite->clear();
     for (const ColumnBox &box : r.boxes) {
         std::optional<QString> title;
         if (box.ownTitle)
@@ -155,7 +156,7 @@ void Aufmass_Kova_1::columnResultsNotComputed()
     // The caption keeps naming the column type in the box, as after a check
     // that could not compute.
     if (materialGroupOf(ComboStuetze->text()))
-        clearColumnResults(*this);
+        clearColumnResults(*this, ColumnCheckResult::Outcome::CannotCompute);
     else
         showNoColumn(*this);
 }

@@ -35,10 +35,12 @@ ColumnGauge columnGauge(const ColumnType &type, float s1, float s2, int lambda)
     return gauge;
 }
 
-std::optional<ColumnStressReading> readColumnStresses(QStringView column, float s1, float s2)
+std::optional<ColumnStressReading> readColumnStresses(QStringView column, ColumnOutcome outcome, float s1, float s2)
 {
+    if (outcome != ColumnOutcome::Checked)
+        return std::nullopt;
     const std::optional<MaterialGroupRow> group = materialGroupOf(column);
-    if (!group || (s1 == 0 && s2 == 0))
+    if (!group)
         return std::nullopt;
     ColumnStressReading reading{*group, std::max(s1, s2), false};
     reading.reachesLimit = s1 >= group->limit || s2 >= group->limit;

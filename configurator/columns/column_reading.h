@@ -33,16 +33,36 @@ ColumnGauge columnGauge(const ColumnType &type, float Stuetzenspannung1, float S
 // The full red bar of a column too slender to check: scale 20, value 19.9.
 ColumnGauge slenderColumnGauge();
 
+// What the last column check left for the column in `ComboStütze`: checked,
+// with its stresses (0 included), or not checked, and why.
+enum class ColumnOutcome {
+    Nothing,       // no column type in the box, or the type without a check
+    // The gutter "Eltrun" with a column it does not check: the spacing is
+    // emptied; the column's outer size, loads and stresses 0, no box, the
+    // gauge not computed.
+    EltrunGuard,
+    CannotCompute, // an input the check needs is unusable: results 0, no box, gauge not computed
+    // No rafter chosen: λ and the slenderness end only (its box, its gauge,
+    // its size reset); loads and stresses 0, no stress box, the gauge not
+    // computed unless the slenderness end set it.
+    SlendernessOnly,
+    // The spacing waits for Enter: outer size, load depth and side-support
+    // distance; loads and stresses 0, no box, the gauge not computed.
+    SpacingPending,
+    Checked,
+};
+
 struct ColumnStressReading {
     MaterialGroupRow group;
     float stress = 0;          // kN/cm², the larger of the two stresses
     bool reachesLimit = false; // a stress at or above the group's limit
 };
 
-// The stresses of a column text as the check judged them; none for a text
-// without a check (no column type, or the type that checks nothing) and when
-// no stress was computed (both 0: no check ran, or it could not compute).
-std::optional<ColumnStressReading> readColumnStresses(QStringView column, float Stuetzenspannung1,
-                                                      float Stuetzenspannung2);
+// The stresses of a column text as its check judged them, 0 included; none
+// unless that check ran to its stresses (`outcome` is `Checked`) and the text
+// names a column type with a check. Every reader takes "checked" from here,
+// never from the stresses themselves.
+std::optional<ColumnStressReading> readColumnStresses(QStringView column, ColumnOutcome outcome,
+                                                      float Stuetzenspannung1, float Stuetzenspannung2);
 
 } // namespace kova::columns

@@ -101,6 +101,7 @@ ZusammenfassungEingabe zusammenfassungEingabe(const Aufmass_Kova_1 &w)
     e.LastRinne = v.LastRinne;
     e.WxRinne = v.WxRinne;
     e.Rinnenspannungberechnet = w.Gauge2->isComputed();
+    e.Stuetzenergebnis = v.Stuetzenergebnis;
     e.Stuetzenspannung1 = v.Stuetzenspannung1;
     e.Stuetzenspannung2 = v.Stuetzenspannung2;
     e.Wandmaterial = v.Wandmaterial;

@@ -46,6 +46,12 @@ Zelle sprachen(const E &e, const QString &deutsch, const QString &polnisch)
     return z;
 }
 
+// The column stress of the last column check, when it checked the column.
+Spannungszelle stuetzenspannung(const E &e)
+{
+    return Stuetzenspannung(e.ComboStuetze, e.Stuetzenergebnis, e.Stuetzenspannung1, e.Stuetzenspannung2);
+}
+
 bool istEltrun(const E &e) { return e.Combo1 == QStringView(eltrun); }
 
 bool istRinnenkastenRinne(const QString &rinne)
@@ -219,10 +225,10 @@ const Zeile zeilen[] = {
     {34, immer, [](const E &e) { return text(e.Label21); }, [](const E &e) { return text(mm(e.Stuetzweite)); }},
     {35, immer, [](const E &e) { return text(e.ComboStuetze); },
      [](const E &e) {
-         const Spannungszelle s = Stuetzenspannung(e.ComboStuetze, e.Stuetzenspannung1, e.Stuetzenspannung2);
+         const Spannungszelle s = stuetzenspannung(e);
          return s.text.isEmpty() ? Zelle() : text(s.text);
      },
-     [](const E &e) { return Stuetzenspannung(e.ComboStuetze, e.Stuetzenspannung1, e.Stuetzenspannung2).fett; }},
+     [](const E &e) { return stuetzenspannung(e).fett; }},
     {36, [](const E &e) { return e.Stahlunterkonstruktion; }, [](const E &e) { return text(e.StahlunterkonstruktionCaption); },
      [](const E &e) { return sprachen(e, QStringLiteral("gew\u00FCnscht"), QStringLiteral("potrzebne")); }, nullptr, false},
 };

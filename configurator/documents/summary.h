@@ -7,6 +7,7 @@
 #include <QString>
 #include <optional>
 
+#include "configurator/columns/column_reading.h"
 #include "configurator/documents/page_items.h"
 
 namespace kova::docs {
@@ -51,6 +52,8 @@ struct ZusammenfassungEingabe {
     // results of the last recalculation
     float Verwehungsbeiwert = 0, Verwehungslaenge = 0, Balkontiefe = 0, GelaendehoeheNN = 0;
     float freieTraegerlaenge = 0, qTraeger = 0, WxTraeger = 0, LastRinne = 0, WxRinne = 0;
+    // The last column check: whether it checked the column, and its stresses.
+    columns::ColumnOutcome Stuetzenergebnis = columns::ColumnOutcome::Nothing;
     float Stuetzenspannung1 = 0, Stuetzenspannung2 = 0;
     // Whether the window's gutter gauge shows the stress of the spacing on
     // screen (not while a typed spacing waits for Enter).

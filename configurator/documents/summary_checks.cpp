@@ -61,9 +61,11 @@ std::optional<Spannungszelle> Traegerspannung(float freieTraegerlaenge, float qT
     return biegespannung(double(sigma));
 }
 
-Spannungszelle Stuetzenspannung(const QString &ComboStuetze, float Stuetzenspannung1, float Stuetzenspannung2)
+Spannungszelle Stuetzenspannung(const QString &ComboStuetze, columns::ColumnOutcome Stuetzenergebnis,
+                                float Stuetzenspannung1, float Stuetzenspannung2)
 {
-    const auto gelesen = columns::readColumnStresses(ComboStuetze, Stuetzenspannung1, Stuetzenspannung2);
+    const auto gelesen =
+        columns::readColumnStresses(ComboStuetze, Stuetzenergebnis, Stuetzenspannung1, Stuetzenspannung2);
     if (!gelesen)
         return {};
     return {QStringLiteral("Spannung ") + formatFixed(gelesen->stress) + QStringLiteral(" kN/cm2"),

@@ -5,6 +5,8 @@
 #include <QString>
 #include <optional>
 
+#include "configurator/columns/column_reading.h"
+
 namespace kova::docs {
 
 // A computed cell: its text and whether it is printed bold.
@@ -27,10 +29,11 @@ std::optional<Spannungszelle> Rinnenspannung(float LastRinne, const QString &Stu
 std::optional<Spannungszelle> Traegerspannung(float freieTraegerlaenge, float qTraeger, float WxTraeger,
                                               bool Stahlunterkonstruktion);
 
-// Column stress: the larger of the two stresses whenever one is not zero,
-// bold when one reaches the limit of the column's material group; empty when
-// no check computed stresses (both 0) and for a column text without a check.
-Spannungszelle Stuetzenspannung(const QString &ComboStuetze, float Stuetzenspannung1, float Stuetzenspannung2);
+// Column stress: the larger of the two stresses of a column that was checked,
+// 0 included, bold when one reaches the limit of the column's material group;
+// empty for a column that was not checked.
+Spannungszelle Stuetzenspannung(const QString &ComboStuetze, columns::ColumnOutcome Stuetzenergebnis,
+                                float Stuetzenspannung1, float Stuetzenspannung2);
 
 // Glazing-bar length in mm by the glazing text; no value for a text outside
 // the table.

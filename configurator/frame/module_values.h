@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "common/picture.h"
+#include "configurator/columns/column_reading.h"
 #include "configurator/documents/wireframe_model.h"
 
 struct Modulwerte {
@@ -54,6 +55,10 @@ struct Modulwerte {
     float Traegheitsradius = 0; // cm, radius of gyration i
     float Omega = 0;            // buckling factor
     float Stuetzentiefe = 0;    // mm, outer depth of the last checked column
+    // Whether the column in `ComboStütze` was checked, or why not: its
+    // stresses, moment and λ belong to it only when it was. Written by the
+    // column check alone; every reader of a column result asks it.
+    kova::columns::ColumnOutcome Stuetzenergebnis = kova::columns::ColumnOutcome::Nothing;
 
     // result windows and wall-anchor check
     float IxSeitentraeger = 0;     // cm4, side beam of the last deflection overview

@@ -9,6 +9,12 @@
 #include "configurator/frame/aufmass_kova_1.h"
 #include "configurator/results/follow_up_checks.h"
 
+namespace {
+
+const QString footBracketTitle = QStringLiteral("Fußkonsole");
+
+} // namespace
+
 void Aufmass_Kova_1::Command5_Click()
 {
     if (!marker(QStringLiteral("ZELK.dla")))
@@ -17,21 +23,27 @@ void Aufmass_Kova_1::Command5_Click()
     // (the spacing kept from rising, the gutter stress, the column check):
     // the checks below run on the values it leaves.
     commitPendingValues(PendingForgets::GutterStressAndColumn);
-    // A column type too: the foot plate follows from the check of the chosen
-    // column, never from one that did not run or could not compute.
+    // The eight fields of the roof and a column chosen.
     const QString inputs[] = {Combo1->text(), Combo2->text(), Combo3->text(), Combo5->text(),      Combo6->text(),
                               Combo7->text(), Feldbreite->text(), Feldteilung1->text(), ComboStuetze->text()};
-    const bool columnChecked =
-        kova::columns::readColumnStresses(ComboStuetze->text(), Werte.Stuetzenspannung1, Werte.Stuetzenspannung2)
-            .has_value();
-    if (!columnChecked || std::any_of(std::begin(inputs), std::end(inputs), [](const QString &t) { return t.isEmpty(); })) {
+    if (std::any_of(std::begin(inputs), std::end(inputs), [](const QString &t) { return t.isEmpty(); })) {
         kova::messageBox(meldung(17));
         return;
     }
 
-    kova::messageBox(QStringLiteral("Fußplattendicke mindestens ")
-                         + QString::number(results::footPlateThickness(Werte.Stuetzenmoment)) + QStringLiteral(" mm"),
-                     QStringLiteral("Fußkonsole"), kova::Buttons::Ok, kova::Icon::Warning);
+    // The foot plate follows from the moment of the check of the chosen
+    // column; a column that was not checked (no check on this gutter, none
+    // for its type, or one that could not compute) has none, and says so.
+    if (kova::columns::readColumnStresses(ComboStuetze->text(), Werte.Stuetzenergebnis, Werte.Stuetzenspannung1,
+                                          Werte.Stuetzenspannung2))
+        kova::messageBox(QStringLiteral("Fußplattendicke mindestens ")
+                             + QString::number(results::footPlateThickness(Werte.Stuetzenmoment))
+                             + QStringLiteral(" mm"),
+                         footBracketTitle, kova::Buttons::Ok, kova::Icon::Warning);
+    else
+        kova::messageBox(QStringLiteral("Fußplattendicke nicht ermittelt: für diese Stütze liegt kein Ergebnis der "
+                                        "Stützenprüfung vor."),
+                         footBracketTitle, kova::Buttons::Ok, kova::Icon::Warning);
 
     if (Elementecheck->value() == 0)
         kova::messageBox(QStringLiteral("Es dürfen keine Elemente unter die Konstruktion gesetzt werden!"),

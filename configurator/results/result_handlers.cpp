@@ -98,6 +98,7 @@ results::Utilisation Aufmass_Kova_1::utilisationOfTheChoice()
     in.LastRinne = Werte.LastRinne;
     in.LastRinneKopie = Werte.LastRinneKopie;
     in.WxRinne = Werte.WxRinne;
+    in.Stuetzenergebnis = Werte.Stuetzenergebnis;
     in.Stuetzenspannung1 = Werte.Stuetzenspannung1;
     in.Stuetzenspannung2 = Werte.Stuetzenspannung2;
     in.Lambda = Werte.Lambda;

@@ -86,10 +86,10 @@ Utilisation utilisation(const UtilisationInput &in)
         out.Label6 = percent(static_cast<float>(in.IerfMax * 100.0f / in.IxTraeger));
 
     // Column stress, by the material group of the column type and only when
-    // its check computed stresses.
+    // the column was checked (a stress of 0 included).
     out.columnStress.maximum = 20;
-    if (const auto reading = kova::columns::readColumnStresses(in.column, in.Stuetzenspannung1,
-                                                               in.Stuetzenspannung2)) {
+    if (const auto reading = kova::columns::readColumnStresses(in.column, in.Stuetzenergebnis,
+                                                               in.Stuetzenspannung1, in.Stuetzenspannung2)) {
         out.Label5 = percent(reading->stress * 100.0f / static_cast<float>(reading->group.limit));
         const kova::columns::ColumnGauge gauge = kova::columns::columnGauge(
             *kova::columns::columnType(in.column), in.Stuetzenspannung1, in.Stuetzenspannung2, in.Lambda);

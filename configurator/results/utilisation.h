@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QString>
 
+#include "configurator/columns/column_reading.h"
 #include "configurator/rafter_statics/gauge_colours.h"
 
 namespace results {
@@ -34,6 +35,8 @@ struct UtilisationInput {
     float LastRinne = 0;          // kN/m
     float LastRinneKopie = 0;     // kN/m
     float WxRinne = 0;            // cm3
+    // The last column check: whether it checked the column, its stresses and λ.
+    kova::columns::ColumnOutcome Stuetzenergebnis = kova::columns::ColumnOutcome::Nothing;
     float Stuetzenspannung1 = 0;  // kN/cm2
     float Stuetzenspannung2 = 0;  // kN/cm2
     int Lambda = 0;
@@ -51,7 +54,7 @@ struct Utilisation {
     GaugeState columnStress;   // Gauge4, judged as the column check judges it
     // Percentages with two decimals and " %"; empty where a section value
     // it divides by is 0 or the support spacing is no number, and for a
-    // column without a computed check.
+    // column that was not checked.
     QString Label5; // column
     QString Label6; // rafter moment of inertia
     QString Label7; // rafter stress

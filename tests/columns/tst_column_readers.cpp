@@ -42,6 +42,7 @@ results::Utilisation gaugeWindow(const QString &column, const ColumnCheckResult 
 {
     results::UtilisationInput in;
     in.column = column;
+    in.Stuetzenergebnis = r.outcome;
     in.Stuetzenspannung1 = r.Stuetzenspannung1;
     in.Stuetzenspannung2 = r.Stuetzenspannung2;
     in.Lambda = r.Lambda;
@@ -50,7 +51,7 @@ results::Utilisation gaugeWindow(const QString &column, const ColumnCheckResult 
 
 kova::docs::Spannungszelle summaryRow35(const QString &column, const ColumnCheckResult &r)
 {
-    return kova::docs::Stuetzenspannung(column, r.Stuetzenspannung1, r.Stuetzenspannung2);
+    return kova::docs::Stuetzenspannung(column, r.outcome, r.Stuetzenspannung1, r.Stuetzenspannung2);
 }
 
 // The stresses the readers are tried at (kN/cm², the larger of the two):

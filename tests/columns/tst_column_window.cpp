@@ -146,7 +146,8 @@ private slots:
 
     // With no column type in the box, the result of the column checked
     // before belongs to no column: the dispatch leaves its stresses 0, the
-    // gauge and the caption empty; the next column is checked again.
+    // gauge and the caption empty and no limit mark; the next column is
+    // checked again.
     void noColumnShowsNoResult()
     {
         ConfiguratorFixture f;
@@ -163,6 +164,7 @@ private slots:
         QCOMPARE(w.Gauge4->property("computed").toBool(), false);
         QCOMPARE(w.Gauge4->value(), 0.0);
         QCOMPARE(w.Label57->text(), QString());
+        QVERIFY(!w.Line5->isVisibleTo(&w));
         QCOMPARE(w.Werte.Stuetzenspannung1, 0.0f);
         QCOMPARE(w.Werte.Stuetzenspannung2, 0.0f);
         QCOMPARE(w.Werte.Stuetzenmoment, 0.0f);
@@ -171,6 +173,7 @@ private slots:
         QVERIFY(chooseItem(w.ComboStuetze, QStringLiteral("Alurohr 80/80/4")));
         QVERIFY(w.Gauge4->property("computed").toBool());
         QCOMPARE(w.Label57->text(), QString::fromUtf8("Alu-Stütze 80/80/4"));
+        QVERIFY(w.Line5->isVisibleTo(&w));
         QVERIFY(w.Werte.Stuetzenspannung2 > 0);
     }
 

@@ -66,6 +66,7 @@ inline void writeProjectTexts(Aufmass_Kova_1 &w, const QString &rafter = QString
     w.Werte.LastRinne = 2.0f;
     w.Werte.WxRinne = 30;
     w.Werte.IerfTraeger = 200;
+    w.Werte.Stuetzenergebnis = kova::columns::ColumnOutcome::Checked;
     w.Werte.Stuetzenspannung1 = 4.5f;
     w.Werte.Stuetzenspannung2 = 3.25f;
     w.Gauge2->setValue(52); // the gutter gauge shows the stress of the spacing

@@ -4,6 +4,7 @@
 // window, and the summary and profile overview sheet printed and read back.
 #include <QtTest>
 
+#include "configurator/results/grafik.h"
 #include "configurator/results/wa_pruefung.h"
 #include "documents/document_project.h"
 #include "support/typed_roof.h"
@@ -44,6 +45,52 @@ inline bool chooseGlazingAndRafter(Aufmass_Kova_1 &w, const QString &rafter)
     if (w.Combo7->text().isEmpty() && (!chooseItem(w.Combo2, glazing) || !chooseItem(w.Combo7, rafter)))
         return false;
     return w.Combo7->text() == rafter;
+}
+
+// The roof on the gutter "Eltrun", chosen first in the session, so that it
+// has no section modulus: 4500 x 3100, 4 fields, wind zone 1 inland, its
+// first rafter 760600 (picked twice). The column list then holds the
+// gutter's own column, "Alurohr 60/60/4", which has no check on it.
+inline bool typeEltrunRoof(Aufmass_Kova_1 &w)
+{
+    typeInto(w.Breite, QStringLiteral("4500"));
+    typeInto(w.Tiefe, QStringLiteral("3100"));
+    typeInto(w.H2, QStringLiteral("3000"));
+    typeInto(w.H1, QStringLiteral("2500"));
+    typeInto(w.Anzahlfelder, QStringLiteral("4"));
+    const std::pair<kova::ListBox *, QString> lists[] = {
+        {w.Combo1, QStringLiteral("Eltrun")},           {w.Combo6, QStringLiteral("2001 - 2500 mm")},
+        {w.Combo3, QStringLiteral("Schneelastzone 2")}, {w.Combo5, QStringLiteral("0 - 285 m")},
+        {w.Combo8, QStringLiteral("Windzone 1 Binnenland")}, {w.Combo2, QStringLiteral("12 mm")}};
+    for (const auto &[list, item] : lists) {
+        if (!chooseItem(list, item))
+            return false;
+    }
+    return w.Combo7->items().value(0) == QLatin1String("760600") && chooseGlazingAndRafter(w, QStringLiteral("760600"))
+           && w.ComboStuetze->text() == QLatin1String("Alurohr 60/60/4") && w.Werte.WxRinne == 0;
+}
+
+// The gauge window, opened with its button and left open beside the main window.
+inline Grafik *openGaugeWindow(Aufmass_Kova_1 &w)
+{
+    QTest::mouseClick(w.Command2, Qt::LeftButton);
+    QApplication::setActiveWindow(&w);
+    return w.grafikWindow;
+}
+
+// A gauge's value with three decimals, "-" when it shows nothing.
+inline QString shownGauge(const kova::Gauge *gauge)
+{
+    return gauge->isComputed() ? QLocale().toString(gauge->value(), 'f', 3) : QStringLiteral("-");
+}
+
+// The message boxes shown, as "title: text".
+inline QStringList boxesShown(ConfiguratorFixture &f)
+{
+    QStringList out;
+    for (const DialogCall &m : f.dialogs->messages())
+        out << m.shownTitle() + QStringLiteral(": ") + m.text;
+    return out;
 }
 
 // Customer name, dimensions, gutter 749545, panes 2001 - 2500 mm and snow

@@ -127,37 +127,41 @@ private slots:
     }
 
     // Row 35 judges a column by its material group in the column-type table:
-    // bold from its limit on; no stress for a column without a check or when
-    // no check computed one.
+    // bold from its limit on; a checked column prints its stress, 0 included;
+    // no stress for a column that was not checked, whatever stresses stand.
     void columnStress_data()
     {
         QTest::addColumn<QString>("column");
+        QTest::addColumn<bool>("checked");
         QTest::addColumn<float>("s1");
         QTest::addColumn<float>("s2");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("bold");
-        QTest::newRow("aluminium at its limit") << "Alurohr 100/100/4" << 10.0f << 3.0f << "Spannung 10,00 kN/cm2" << true;
-        QTest::newRow("aluminium below it") << "Alustütze 749870" << 9.99f << 3.0f << "Spannung 9,99 kN/cm2" << false;
-        QTest::newRow("second stress larger") << "Alurohr 60/60/4" << 3.0f << 10.5f << "Spannung 10,50 kN/cm2" << true;
-        QTest::newRow("insulated column is aluminium") << "isolierte Stütze" << 12.61f << 3.0f << "Spannung 12,61 kN/cm2" << true;
-        QTest::newRow("749120 column is aluminium") << "Alustütze 749120" << 3.0f << 10.0f << "Spannung 10,00 kN/cm2" << true;
-        QTest::newRow("steel 16 below") << "Stahlrohr 60/60/4" << 15.99f << 0.0f << "Spannung 15,99 kN/cm2" << false;
-        QTest::newRow("steel 16 at it") << "Stahlrohr 60/60/4" << 16.0f << 0.0f << "Spannung 16,00 kN/cm2" << true;
-        QTest::newRow("S355 24 below") << "Stahlrohr 60/60/4 S355" << 23.99f << 0.0f << "Spannung 23,99 kN/cm2" << false;
-        QTest::newRow("S355 24 at it") << "isolierte Stütze mV4 S355" << 24.0f << 0.0f << "Spannung 24,00 kN/cm2" << true;
-        QTest::newRow("equal stresses print") << "Alurohr 80/80/4" << 5.0f << 5.0f << "Spannung 5,00 kN/cm2" << false;
-        QTest::newRow("no check ran") << "Alurohr 80/80/4" << 0.0f << 0.0f << "" << false;
-        QTest::newRow("no column chosen") << "" << 16.0f << 1.0f << "" << false;
-        QTest::newRow("column without a check") << "Alustütze 749120 mV5" << 16.0f << 1.0f << "" << false;
+        QTest::newRow("aluminium at its limit") << "Alurohr 100/100/4" << true << 10.0f << 3.0f << "Spannung 10,00 kN/cm2" << true;
+        QTest::newRow("aluminium below it") << "Alustütze 749870" << true << 9.99f << 3.0f << "Spannung 9,99 kN/cm2" << false;
+        QTest::newRow("second stress larger") << "Alurohr 60/60/4" << true << 3.0f << 10.5f << "Spannung 10,50 kN/cm2" << true;
+        QTest::newRow("insulated column is aluminium") << "isolierte Stütze" << true << 12.61f << 3.0f << "Spannung 12,61 kN/cm2" << true;
+        QTest::newRow("749120 column is aluminium") << "Alustütze 749120" << true << 3.0f << 10.0f << "Spannung 10,00 kN/cm2" << true;
+        QTest::newRow("steel 16 below") << "Stahlrohr 60/60/4" << true << 15.99f << 0.0f << "Spannung 15,99 kN/cm2" << false;
+        QTest::newRow("steel 16 at it") << "Stahlrohr 60/60/4" << true << 16.0f << 0.0f << "Spannung 16,00 kN/cm2" << true;
+        QTest::newRow("S355 24 below") << "Stahlrohr 60/60/4 S355" << true << 23.99f << 0.0f << "Spannung 23,99 kN/cm2" << false;
+        QTest::newRow("S355 24 at it") << "isolierte Stütze mV4 S355" << true << 24.0f << 0.0f << "Spannung 24,00 kN/cm2" << true;
+        QTest::newRow("equal stresses print") << "Alurohr 80/80/4" << true << 5.0f << 5.0f << "Spannung 5,00 kN/cm2" << false;
+        QTest::newRow("checked at 0") << "isolierte Stütze mV3" << true << 0.0f << 0.0f << "Spannung 0,00 kN/cm2" << false;
+        QTest::newRow("not checked") << "Alurohr 80/80/4" << false << 5.0f << 4.0f << "" << false;
+        QTest::newRow("no column chosen") << "" << true << 16.0f << 1.0f << "" << false;
+        QTest::newRow("column without a check") << "Alustütze 749120 mV5" << true << 16.0f << 1.0f << "" << false;
     }
     void columnStress()
     {
         QFETCH(QString, column);
+        QFETCH(bool, checked);
         QFETCH(float, s1);
         QFETCH(float, s2);
         QFETCH(QString, text);
         QFETCH(bool, bold);
-        QCOMPARE(Stuetzenspannung(column, s1, s2), (Spannungszelle{text, bold}));
+        const auto outcome = checked ? kova::columns::ColumnOutcome::Checked : kova::columns::ColumnOutcome::EltrunGuard;
+        QCOMPARE(Stuetzenspannung(column, outcome, s1, s2), (Spannungszelle{text, bold}));
     }
 
     void glazingBar_data()

@@ -169,6 +169,7 @@ private slots:
         w.Werte.WxTraeger = 14;       // 120 N/mm2
         w.Werte.WxRinne = 17;         // 91 N/mm2
         w.Gauge2->setValue(91);
+        w.Werte.Stuetzenergebnis = kova::columns::ColumnOutcome::Checked;
         w.Werte.Stuetzenspannung2 = 10; // at the limit of aluminium
         const QString pdf = f.folder.file(QStringLiteral("summary.pdf"));
         f.dialogs->scriptPrintToPdf(pdf);
@@ -256,8 +257,8 @@ private slots:
         w.Werte.Verwehungsbeiwert = 1.6f;
         w.Werte.Verwehungslaenge = 4.25f;
         w.Werte.Balkontiefe = 1500;
-        w.Werte.Stuetzenspannung1 = 0;
-        w.Werte.Stuetzenspannung2 = 0;
+        // No result of a column check: row 35 names the column alone.
+        w.Werte.Stuetzenergebnis = kova::columns::ColumnOutcome::CannotCompute;
         w.Werte.Seitentraegerartikel = QStringLiteral("749852");
         const QString pdf = f.folder.file(QStringLiteral("summary.pdf"));
         f.dialogs->scriptPrintToPdf(pdf);

@@ -19,54 +19,16 @@ const QString steelOnly = QStringLiteral("L\u00E4\u00DFt sich nur mit Stahlunter
 const QString spacingRefused = QString::fromUtf8("Rinnenprofil: Die Stützweite darf nur verringert werden");
 const QString noElements = QString::fromUtf8("Windlast: Es dürfen keine Elemente unter die Konstruktion gesetzt werden!");
 
-// The gauge window, opened with its button and left open beside the main window.
-Grafik *openGaugeWindow(Aufmass_Kova_1 &w)
-{
-    QTest::mouseClick(w.Command2, Qt::LeftButton);
-    QApplication::setActiveWindow(&w);
-    return w.grafikWindow;
-}
-
-QString shown(const kova::Gauge *gauge)
-{
-    return gauge->isComputed() ? QLocale().toString(gauge->value(), 'f', 3) : QStringLiteral("-");
-}
-
 int timesShown(ConfiguratorFixture &f, const QString &text)
 {
     const QList<DialogCall> messages = f.dialogs->messages();
     return int(std::count_if(messages.begin(), messages.end(), [&](const DialogCall &m) { return m.text == text; }));
 }
 
-// The message boxes shown, as "title: text".
-QStringList boxesShown(ConfiguratorFixture &f)
-{
-    QStringList out;
-    for (const DialogCall &m : f.dialogs->messages())
-        out << m.shownTitle() + QStringLiteral(": ") + m.text;
-    return out;
-}
-
-// The roof on the gutter "Eltrun", chosen first in the session, so that it
-// has no section modulus: 4500 x 3100, its first rafter 760600 (picked twice)
-// and the column "Stahlrohr 60/60/4".
+// The roof on the gutter "Eltrun" with the column "Stahlrohr 60/60/4".
 bool typeEltrunRoofWithItsColumn(Aufmass_Kova_1 &w)
 {
-    typeInto(w.Breite, QStringLiteral("4500"));
-    typeInto(w.Tiefe, QStringLiteral("3100"));
-    typeInto(w.H2, QStringLiteral("3000"));
-    typeInto(w.H1, QStringLiteral("2500"));
-    typeInto(w.Anzahlfelder, QStringLiteral("4"));
-    const std::pair<kova::ListBox *, QString> lists[] = {
-        {w.Combo1, QStringLiteral("Eltrun")},           {w.Combo6, QStringLiteral("2001 - 2500 mm")},
-        {w.Combo3, QStringLiteral("Schneelastzone 2")}, {w.Combo5, QStringLiteral("0 - 285 m")},
-        {w.Combo8, QStringLiteral("Windzone 1 Binnenland")}, {w.Combo2, QStringLiteral("12 mm")}};
-    for (const auto &[list, item] : lists) {
-        if (!chooseItem(list, item))
-            return false;
-    }
-    return w.Combo7->items().value(0) == QLatin1String("760600") && chooseGlazingAndRafter(w, QStringLiteral("760600"))
-           && chooseItem(w.ComboStuetze, QStringLiteral("Stahlrohr 60/60/4")) && w.Werte.WxRinne == 0;
+    return typeEltrunRoof(w) && chooseItem(w.ComboStuetze, QStringLiteral("Stahlrohr 60/60/4"));
 }
 
 } // namespace
@@ -91,12 +53,12 @@ private slots:
         Grafik *gauges = openGaugeWindow(w);
         QVERIFY(gauges && gauges->isVisible());
         QCOMPARE(w.Stuetzweite->text(), QStringLiteral("4079,101"));
-        QCOMPARE(shown(w.Gauge2), QStringLiteral("85,000"));
-        QCOMPARE(shown(w.Gauge4), QStringLiteral("4,457"));
+        QCOMPARE(shownGauge(w.Gauge2), QStringLiteral("85,000"));
+        QCOMPARE(shownGauge(w.Gauge4), QStringLiteral("4,457"));
 
         typeInto(w.Stuetzweite, QStringLiteral("3671"));
         for (const kova::Gauge *gauge : {w.Gauge2, w.Gauge4, gauges->Gauge2, gauges->Gauge4})
-            QCOMPARE(shown(gauge), QStringLiteral("-"));
+            QCOMPARE(shownGauge(gauge), QStringLiteral("-"));
         QCOMPARE(gauges->Label8->caption(), QString());
         QCOMPARE(gauges->Label5->caption(), QString());
         const auto pending = printSummary(f, QStringLiteral("getippt.pdf"));
@@ -105,9 +67,9 @@ private slots:
         QCOMPARE(summaryRow(pending, QStringLiteral("Alurohr")), QStringLiteral("Alurohr 100/100/4 | "));
 
         QTest::keyClick(w.Stuetzweite, Qt::Key_Return);
-        QCOMPARE(shown(w.Gauge2), QStringLiteral("68,721"));
-        QCOMPARE(shown(w.Gauge4), QStringLiteral("4,188"));
-        QCOMPARE(shown(gauges->Gauge4), QStringLiteral("4,188"));
+        QCOMPARE(shownGauge(w.Gauge2), QStringLiteral("68,721"));
+        QCOMPARE(shownGauge(w.Gauge4), QStringLiteral("4,188"));
+        QCOMPARE(shownGauge(gauges->Gauge4), QStringLiteral("4,188"));
         const auto entered = printSummary(f, QStringLiteral("eingegeben.pdf"));
         QCOMPARE(summaryRow(entered, QStringLiteral("Spannung")), QStringLiteral("Spannung Rinne | 68 N/mm2"));
         QCOMPARE(summaryRow(entered, QStringLiteral("Alurohr")),
@@ -116,7 +78,7 @@ private slots:
         // A column chosen while a spacing waits for Enter is checked on Enter.
         typeInto(w.Stuetzweite, QStringLiteral("3500"));
         QVERIFY(chooseItem(w.ComboStuetze, QStringLiteral("Stahlrohr 60/60/4")));
-        QCOMPARE(shown(w.Gauge4), QStringLiteral("-"));
+        QCOMPARE(shownGauge(w.Gauge4), QStringLiteral("-"));
 
         QVERIFY(chooseItem(w.ComboStuetze, QStringLiteral("Alurohr 100/100/4")));
         typeInto(w.Stuetzweite, QStringLiteral("4500"));
@@ -129,8 +91,8 @@ private slots:
         QCOMPARE(timesShown(f, QString::fromUtf8("Die Stützweite darf nur verringert werden")), 1);
         // The spacing kept is read as the program reads numbers, up to the comma.
         QCOMPARE(w.Stuetzweite->text(), QStringLiteral("4079"));
-        QCOMPARE(shown(w.Gauge2), QStringLiteral("84,845"));
-        QCOMPARE(shown(w.Gauge4), QStringLiteral("4,457"));
+        QCOMPARE(shownGauge(w.Gauge2), QStringLiteral("84,845"));
+        QCOMPARE(shownGauge(w.Gauge4), QStringLiteral("4,457"));
     }
 
     // "Fußkonsole etc." of the reduced edition with a spacing typed and not
@@ -165,7 +127,7 @@ private slots:
         QVERIFY(typeProjectOneInWindZone1(w));
 
         typeInto(w.Stuetzweite, typed);
-        QCOMPARE(shown(w.Gauge4), QStringLiteral("-"));
+        QCOMPARE(shownGauge(w.Gauge4), QStringLiteral("-"));
         f.dialogs->clearCalls();
         // The click takes the focus to the button, as on a desktop.
         w.Command5->setFocus();
@@ -174,8 +136,8 @@ private slots:
         QCOMPARE(boxesShown(f), boxes);
         QCOMPARE(w.Stuetzweite->text(), kept);
         QCOMPARE(focusedName(&w), focusBack ? QString::fromUtf8("Stützweite") : QStringLiteral("Command5"));
-        QCOMPARE(shown(w.Gauge2), gutter);
-        QCOMPARE(shown(w.Gauge4), column);
+        QCOMPARE(shownGauge(w.Gauge2), gutter);
+        QCOMPARE(shownGauge(w.Gauge4), column);
         const auto printed = printSummary(f, QStringLiteral("weiter.pdf"));
         QCOMPARE(summaryRow(printed, QString::fromUtf8("Stützweite")),
                  QString::fromUtf8("Stützweite | ") + kept + QStringLiteral(" mm"));
@@ -213,12 +175,12 @@ private slots:
         Aufmass_Kova_1 &w = f.start(true);
         QVERIFY(typeEltrunRoofWithItsColumn(w));
         QCOMPARE(w.Stuetzweite->text(), QString());
-        QCOMPARE(shown(w.Gauge4), QStringLiteral("3,482"));
+        QCOMPARE(shownGauge(w.Gauge4), QStringLiteral("3,482"));
         Grafik *gauges = openGaugeWindow(w);
         QVERIFY(gauges && gauges->isVisible());
 
         typeInto(w.Stuetzweite, typed);
-        QCOMPARE(shown(w.Gauge4), QStringLiteral("-"));
+        QCOMPARE(shownGauge(w.Gauge4), QStringLiteral("-"));
         f.dialogs->clearCalls();
         if (reducedEdition) {
             w.Command5->setFocus();
@@ -230,9 +192,9 @@ private slots:
         QCOMPARE(w.Stuetzweite->text(), focusBack ? QStringLiteral("0") : typed);
         if (focusBack)
             QCOMPARE(focusedName(&w), QString::fromUtf8("Stützweite"));
-        QCOMPARE(shown(w.Gauge2), QStringLiteral("-"));
-        QCOMPARE(shown(w.Gauge4), QStringLiteral("3,482"));
-        QCOMPARE(shown(gauges->Gauge4), QStringLiteral("3,482"));
+        QCOMPARE(shownGauge(w.Gauge2), QStringLiteral("-"));
+        QCOMPARE(shownGauge(w.Gauge4), QStringLiteral("3,482"));
+        QCOMPARE(shownGauge(gauges->Gauge4), QStringLiteral("3,482"));
         QCOMPARE(summaryRow(printSummary(f, QStringLiteral("eltrun.pdf")), QStringLiteral("Stahlrohr")),
                  QStringLiteral("Stahlrohr 60/60/4 | Spannung 3,48 kN/cm2"));
     }
@@ -249,11 +211,11 @@ private slots:
         QVERIFY(typeEltrunRoofWithItsColumn(w));
         Grafik *gauges = openGaugeWindow(w);
         QVERIFY(gauges && gauges->isVisible());
-        QCOMPARE(shown(gauges->Gauge4), QStringLiteral("3,482"));
+        QCOMPARE(shownGauge(gauges->Gauge4), QStringLiteral("3,482"));
 
         QVERIFY(chooseItem(w.ComboStuetze, QStringLiteral("Alurohr 80/80/4")));
-        QCOMPARE(shown(w.Gauge4), QStringLiteral("-"));
-        QCOMPARE(shown(gauges->Gauge4), QStringLiteral("-"));
+        QCOMPARE(shownGauge(w.Gauge4), QStringLiteral("-"));
+        QCOMPARE(shownGauge(gauges->Gauge4), QStringLiteral("-"));
         QCOMPARE(w.Werte.Stuetzenbreite, 80.0f);
         QCOMPARE(summaryRow(printSummary(f, QStringLiteral("alurohr.pdf")), QStringLiteral("Alurohr")),
                  QStringLiteral("Alurohr 80/80/4 | "));
@@ -261,8 +223,8 @@ private slots:
         typeInto(w.Stuetzweite, QStringLiteral("1500"));
         QTest::keyClick(w.Stuetzweite, Qt::Key_Return);
         QCOMPARE(w.Stuetzweite->text(), QString());
-        QCOMPARE(shown(w.Gauge4), QStringLiteral("-"));
-        QCOMPARE(shown(gauges->Gauge4), QStringLiteral("-"));
+        QCOMPARE(shownGauge(w.Gauge4), QStringLiteral("-"));
+        QCOMPARE(shownGauge(gauges->Gauge4), QStringLiteral("-"));
     }
 
     // With the width 2500 the spacing is capped at 2500. A 3000 typed is
@@ -283,17 +245,17 @@ private slots:
         Grafik *gauges = openGaugeWindow(w);
         QVERIFY(gauges && gauges->isVisible());
         QCOMPARE(w.Stuetzweite->text(), QStringLiteral("2500"));
-        const QStringList before{shown(w.Gauge2), shown(w.Gauge4), shown(gauges->Gauge2), shown(gauges->Gauge4)};
+        const QStringList before{shownGauge(w.Gauge2), shownGauge(w.Gauge4), shownGauge(gauges->Gauge2), shownGauge(gauges->Gauge4)};
         QVERIFY2(!before.contains(QStringLiteral("-")), qPrintable(before.join(u' ')));
         const QString stressBefore = summaryRow(printSummary(f, QStringLiteral("vorher.pdf")), QStringLiteral("Spannung"));
 
         typeInto(w.Stuetzweite, QStringLiteral("3000"));
         QCOMPARE(w.Stuetzweite->text(), QStringLiteral("2500"));
-        QCOMPARE(shown(w.Gauge2), QStringLiteral("-"));
+        QCOMPARE(shownGauge(w.Gauge2), QStringLiteral("-"));
         QTest::keyClick(w.Stuetzweite, Qt::Key_Tab);
         QVERIFY(chooseGlazingAndRafter(w, narrow.rafter));
         QCOMPARE(w.Stuetzweite->text(), QStringLiteral("2500"));
-        QCOMPARE((QStringList{shown(w.Gauge2), shown(w.Gauge4), shown(gauges->Gauge2), shown(gauges->Gauge4)}),
+        QCOMPARE((QStringList{shownGauge(w.Gauge2), shownGauge(w.Gauge4), shownGauge(gauges->Gauge2), shownGauge(gauges->Gauge4)}),
                  before);
         QCOMPARE(summaryRow(printSummary(f, QStringLiteral("nachher.pdf")), QStringLiteral("Spannung")), stressBefore);
     }
@@ -310,7 +272,7 @@ private slots:
         QVERIFY(typeProjectOneInWindZone1(w));
         typeInto(w.Stuetzweite, QStringLiteral("3671"));
         QVERIFY(chooseItem(w.ComboStuetze, QStringLiteral("Stahlrohr 60/60/4")));
-        QCOMPARE(shown(w.Gauge4), QStringLiteral("-"));
+        QCOMPARE(shownGauge(w.Gauge4), QStringLiteral("-"));
         f.choose(QStringLiteral("BiegungT"));
         QApplication::setActiveWindow(&w);
         QVERIFY(w.biegungWindow && w.biegungWindow->isVisible());
@@ -332,7 +294,7 @@ private slots:
         typeInto(w.Stuetzweite, QStringLiteral("4000"));
         QVERIFY(chooseItem(w.ComboStuetze, QStringLiteral("Stahlrohr 60/60/4 S355")));
         QCOMPARE(w.seitlichestuetzen->text(), QStringLiteral("2250"));
-        QCOMPARE(shown(w.Gauge4), QStringLiteral("-"));
+        QCOMPARE(shownGauge(w.Gauge4), QStringLiteral("-"));
         QCOMPARE(f.dialogs->messages().size(), 0);
         f.choose(QStringLiteral("ansicht3d"));
         QApplication::setActiveWindow(&w);

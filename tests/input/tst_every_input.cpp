@@ -313,7 +313,9 @@ QList<Result> referenceResults(Aufmass_Kova_1 &w, kova::TextBox *typedBox)
             textResult(QStringLiteral("Grafik.Label8"), u.Label8),
             textResult(gutterRow, gutterCell),
             textResult(rafterRow, rafterCell),
-            textResult(column, kova::docs::Stuetzenspannung(column, v.Stuetzenspannung1, v.Stuetzenspannung2).text)};
+            textResult(column, kova::docs::Stuetzenspannung(column, v.Stuetzenergebnis, v.Stuetzenspannung1,
+                                                                   v.Stuetzenspannung2)
+                                        .text)};
 }
 
 const Result &resultOf(const QList<Result> &results, const QString &what)

@@ -1,6 +1,5 @@
 // "Fußkonsole etc." of the reduced edition on the real main window: nothing
-// in other editions, the inputs it needs (a column type with a computed check
-// among them), the
+// in other editions, the inputs it needs (a column type among them), the
 // chain of notices, the stop at too many glass joints, the support spacing
 // that may only be lowered, and the side beam of the two families.
 #include <QComboBox>
@@ -57,6 +56,7 @@ private:
         chooseQuietly(w.Combo7, QStringLiteral("749817"));
         chooseQuietly(w.ComboStuetze, QStringLiteral("Alurohr 60/60/4"));
         // What the check of the column left.
+        w.Werte.Stuetzenergebnis = kova::columns::ColumnOutcome::Checked;
         w.Werte.Stuetzenmoment = 1.0f;
         w.Werte.Stuetzenspannung1 = 4.0f;
         w.Werte.Stuetzenspannung2 = 5.0f;
@@ -94,8 +94,6 @@ private slots:
         QTest::addColumn<QString>("empty");
         QTest::newRow("column type") << QString::fromUtf8("ComboStütze");
         QTest::newRow("rafter") << "Combo7";
-        // The column's check could not compute (a roof without depth, width or height).
-        QTest::newRow("column check") << "column stresses";
         QTest::newRow("field division") << "Feldteilung1";
     }
     void missingInputs()
@@ -103,11 +101,7 @@ private slots:
         QFETCH(QString, empty);
         start(true);
         project();
-        if (empty == QLatin1String("column stresses")) {
-            f->window->Werte.Stuetzenmoment = 0;
-            f->window->Werte.Stuetzenspannung1 = 0;
-            f->window->Werte.Stuetzenspannung2 = 0;
-        } else if (auto *list = f->window->findChild<kova::ListBox *>(empty))
+        if (auto *list = f->window->findChild<kova::ListBox *>(empty))
             static_cast<QComboBox *>(list)->setCurrentIndex(-1);
         else if (auto *box = f->window->findChild<kova::TextBox *>(empty))
             box->setText(QString());

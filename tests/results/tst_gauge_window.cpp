@@ -55,6 +55,7 @@ private:
         w.Werte.LastRinne = 2.0f;
         w.Werte.LastRinneKopie = 2.0f;
         w.Werte.WxRinne = 40;
+        w.Werte.Stuetzenergebnis = kova::columns::ColumnOutcome::Checked;
         w.Werte.Stuetzenspannung1 = 22;
         w.Werte.Stuetzenspannung2 = 21;
         w.Werte.Lambda = 100;
@@ -141,27 +142,32 @@ private slots:
     }
 
     // The column gauge judges the column by its material group, as the check
-    // did; without a computed column check it shows nothing.
+    // did; for a column that was not checked it shows nothing, whatever
+    // stresses stand.
     void columnGaugeOfTheChosenColumn_data()
     {
         QTest::addColumn<QString>("column");
+        QTest::addColumn<bool>("checked");
         QTest::addColumn<float>("stress");
         QTest::addColumn<QString>("colour"); // "none": not computed
         QTest::addColumn<QString>("label");
-        QTest::newRow("insulated column, aluminium") << QString::fromUtf8("isolierte Stütze") << 12.61f << "red"
-                                                     << "126,10 %";
-        QTest::newRow("steel at the same stress") << "Stahlrohr 60/60/4" << 12.61f << "green" << "78,81 %";
-        QTest::newRow("check that could not compute") << QString::fromUtf8("isolierte Stütze") << 0.0f << "none"
-                                                      << "";
+        QTest::newRow("insulated column, aluminium") << QString::fromUtf8("isolierte Stütze") << true << 12.61f
+                                                     << "red" << "126,10 %";
+        QTest::newRow("steel at the same stress") << "Stahlrohr 60/60/4" << true << 12.61f << "green" << "78,81 %";
+        QTest::newRow("check that could not compute") << QString::fromUtf8("isolierte Stütze") << false << 12.61f
+                                                      << "none" << "";
     }
     void columnGaugeOfTheChosenColumn()
     {
         QFETCH(QString, column);
+        QFETCH(bool, checked);
         QFETCH(float, stress);
         QFETCH(QString, colour);
         project(QStringLiteral("749817"), 86);
         auto *columns = static_cast<QComboBox *>(f->window->ComboStuetze);
         columns->setCurrentIndex(columns->findText(column));
+        if (!checked)
+            f->window->Werte.Stuetzenergebnis = kova::columns::ColumnOutcome::CannotCompute;
         f->window->Werte.Stuetzenspannung1 = stress;
         f->window->Werte.Stuetzenspannung2 = stress / 2;
         openGauges();

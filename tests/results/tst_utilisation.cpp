@@ -214,6 +214,7 @@ private slots:
         in.LastRinne = 50;
         in.LastRinneKopie = 50;
         in.IerfMax = 100;
+        in.Stuetzenergebnis = kova::columns::ColumnOutcome::Checked;
         in.Stuetzenspannung1 = 5;
         in.Lambda = 100;
         auto &shown = in.computedOnTheMainWindow;
@@ -231,10 +232,11 @@ private slots:
     }
 
     // The column gauge by the column type's material group in the column-type
-    // table; nothing to show without a computed check.
+    // table, 0 included; nothing to show for a column that was not checked.
     void columnStress_data()
     {
         QTest::addColumn<QString>("column");
+        QTest::addColumn<bool>("checked");
         QTest::addColumn<float>("s1");
         QTest::addColumn<float>("s2");
         QTest::addColumn<int>("lambda");
@@ -242,26 +244,28 @@ private slots:
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("colour"); // "none": not computed
         QTest::addColumn<QString>("label");
-        QTest::newRow("S355 22/25") << "Stahlrohr 70/70/5" << 22.0f << 25.0f << 100 << 30.0 << 25.0 << "red" << "104,17 %";
-        QTest::newRow("S355 22/21") << "Stahlrohr 70/70/5" << 22.0f << 21.0f << 100 << 30.0 << 22.0 << "yellow" << "91,67 %";
-        QTest::newRow("S355 20/21 slender") << "Stahlrohr 70/70/5" << 20.0f << 21.0f << 240 << 30.0 << 21.0 << "red" << "87,50 %";
-        QTest::newRow("S355 above the scale") << "isolierte Stütze mV4 S355" << 31.0f << 1.0f << 100 << 30.0 << 29.9 << "red" << "129,17 %";
-        QTest::newRow("aluminium 21") << "Alurohr 60/60/4" << 21.0f << 0.0f << 100 << 20.0 << 19.9 << "red" << "210,00 %";
+        QTest::newRow("S355 22/25") << "Stahlrohr 70/70/5" << true << 22.0f << 25.0f << 100 << 30.0 << 25.0 << "red" << "104,17 %";
+        QTest::newRow("S355 22/21") << "Stahlrohr 70/70/5" << true << 22.0f << 21.0f << 100 << 30.0 << 22.0 << "yellow" << "91,67 %";
+        QTest::newRow("S355 20/21 slender") << "Stahlrohr 70/70/5" << true << 20.0f << 21.0f << 240 << 30.0 << 21.0 << "red" << "87,50 %";
+        QTest::newRow("S355 above the scale") << "isolierte Stütze mV4 S355" << true << 31.0f << 1.0f << 100 << 30.0 << 29.9 << "red" << "129,17 %";
+        QTest::newRow("aluminium 21") << "Alurohr 60/60/4" << true << 21.0f << 0.0f << 100 << 20.0 << 19.9 << "red" << "210,00 %";
         // Beyond its ω table the aluminium tube's check stopped: the full red bar.
-        QTest::newRow("aluminium beyond its table") << "Alurohr 60/60/4" << 5.0f << 5.0f << 251 << 20.0 << 19.9 << "red" << "50,00 %";
-        QTest::newRow("aluminium at the end of its table") << "Alurohr 60/60/4" << 5.0f << 5.0f << 250 << 20.0 << 5.0 << "green" << "50,00 %";
-        QTest::newRow("aluminium 9.5") << "isolierte Stütze" << 9.5f << 1.0f << 100 << 20.0 << 9.5 << "yellow" << "95,00 %";
-        QTest::newRow("insulated column is aluminium") << "isolierte Stütze mV3" << 12.61f << 1.0f << 100 << 20.0 << double(12.61f) << "red" << "126,10 %";
-        QTest::newRow("749120 column is aluminium") << "Alustütze 749120" << 8.0f << 0.0f << 100 << 20.0 << 8.0 << "green" << "80,00 %";
-        QTest::newRow("steel 14.4 green") << "Stahlrohr 60/60/3 für Alust." << 14.4f << 1.0f << 239 << 20.0 << double(14.4f) << "green" << "90,00 %";
-        QTest::newRow("steel 16 red") << "Stahlrohr 60/60/5" << 16.0f << 1.0f << 100 << 20.0 << 16.0 << "red" << "100,00 %";
-        QTest::newRow("no column") << "" << 8.0f << 0.0f << 0 << 20.0 << 0.0 << "none" << "";
-        QTest::newRow("column without a check") << "Alustütze 749120 mV5" << 8.0f << 0.0f << 0 << 20.0 << 0.0 << "none" << "";
-        QTest::newRow("no stress computed") << "Alurohr 60/60/4" << 0.0f << 0.0f << 0 << 20.0 << 0.0 << "none" << "";
+        QTest::newRow("aluminium beyond its table") << "Alurohr 60/60/4" << true << 5.0f << 5.0f << 251 << 20.0 << 19.9 << "red" << "50,00 %";
+        QTest::newRow("aluminium at the end of its table") << "Alurohr 60/60/4" << true << 5.0f << 5.0f << 250 << 20.0 << 5.0 << "green" << "50,00 %";
+        QTest::newRow("aluminium 9.5") << "isolierte Stütze" << true << 9.5f << 1.0f << 100 << 20.0 << 9.5 << "yellow" << "95,00 %";
+        QTest::newRow("insulated column is aluminium") << "isolierte Stütze mV3" << true << 12.61f << 1.0f << 100 << 20.0 << double(12.61f) << "red" << "126,10 %";
+        QTest::newRow("749120 column is aluminium") << "Alustütze 749120" << true << 8.0f << 0.0f << 100 << 20.0 << 8.0 << "green" << "80,00 %";
+        QTest::newRow("steel 14.4 green") << "Stahlrohr 60/60/3 für Alust." << true << 14.4f << 1.0f << 239 << 20.0 << double(14.4f) << "green" << "90,00 %";
+        QTest::newRow("steel 16 red") << "Stahlrohr 60/60/5" << true << 16.0f << 1.0f << 100 << 20.0 << 16.0 << "red" << "100,00 %";
+        QTest::newRow("no column") << "" << true << 8.0f << 0.0f << 0 << 20.0 << 0.0 << "none" << "";
+        QTest::newRow("column without a check") << "Alustütze 749120 mV5" << true << 8.0f << 0.0f << 0 << 20.0 << 0.0 << "none" << "";
+        QTest::newRow("checked at 0") << "isolierte Stütze mV3" << true << 0.0f << 0.0f << 100 << 20.0 << 0.0 << "green" << "0,00 %";
+        QTest::newRow("not checked") << "Alurohr 60/60/4" << false << 5.0f << 4.0f << 100 << 20.0 << 0.0 << "none" << "";
     }
     void columnStress()
     {
         QFETCH(QString, column);
+        QFETCH(bool, checked);
         QFETCH(float, s1);
         QFETCH(float, s2);
         QFETCH(int, lambda);
@@ -271,6 +275,7 @@ private slots:
         QFETCH(QString, label);
         auto in = unitFixture();
         in.column = column;
+        in.Stuetzenergebnis = checked ? kova::columns::ColumnOutcome::Checked : kova::columns::ColumnOutcome::CannotCompute;
         in.Stuetzenspannung1 = s1;
         in.Stuetzenspannung2 = s2;
         in.Lambda = lambda;
