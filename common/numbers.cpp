@@ -92,6 +92,15 @@ double toNumber(const QString &text)
     return v;
 }
 
+bool isNumberOfZeroOrMore(const QString &text)
+{
+    try {
+        return toNumber(text) >= 0;
+    } catch (const RuntimeError &) {
+        return false;
+    }
+}
+
 float toSingle(const QString &text)
 {
     const double v = toNumber(text);

@@ -17,6 +17,9 @@ double val(const QString &text);
 // on a number too large for a double; a number too small to represent gives 0.
 double toNumber(const QString &text);
 float toSingle(const QString &text);
+// True when the locale's conversion reads the text as a finite number of 0
+// or more (-0 included); false for every text it cannot read.
+bool isNumberOfZeroOrMore(const QString &text);
 
 // Every format fails with a kova::RuntimeError on an infinite or NaN value.
 

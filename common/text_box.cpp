@@ -60,8 +60,10 @@ void TextBox::setText(const QString &text)
     // Every write of the program ends a pending value, also one that writes
     // the text already there; a write nested in the user's own change (a
     // value capped while it is typed) keeps it.
-    if (!changeIsTheUsers())
+    if (!changeIsTheUsers()) {
         m_pending = false;
+        m_inForce = text;
+    }
     if (text == QLineEdit::text())
         return;
     {
@@ -262,13 +264,23 @@ bool TextBox::takePendingValue(CommitOn on)
     return true;
 }
 
+void TextBox::commit(bool byUser)
+{
+    if (onCommit) {
+        // Nested in a command that commits, what fails here ends the command too.
+        if (byUser)
+            dispatchUserEvent(onCommit);
+        else
+            dispatch(onCommit);
+    }
+    m_inForce = QLineEdit::text();
+}
+
 void TextBox::commitAsEnter()
 {
     if (!takePendingValue(OnEnter))
         return;
-    // Nested in the command that commits: what fails here ends the command too.
-    if (onCommit)
-        dispatch(onCommit);
+    commit(false);
     int keyAscii = 13;
     if (onKeyPress)
         dispatch([&] { onKeyPress(keyAscii); });
@@ -276,18 +288,14 @@ void TextBox::commitAsEnter()
 
 void TextBox::commitOnEnter()
 {
-    if (takePendingValue(OnEnter) && onCommit)
-        dispatchUserEvent(onCommit);
+    if (takePendingValue(OnEnter))
+        commit(true);
 }
 
 void TextBox::leavingFocus(bool byUser)
 {
-    if (!takePendingValue(OnLeaving) || !onCommit)
-        return;
-    if (byUser)
-        dispatchUserEvent(onCommit);
-    else
-        dispatch(onCommit);
+    if (takePendingValue(OnLeaving))
+        commit(byUser);
 }
 
 bool TextBox::event(QEvent *e)

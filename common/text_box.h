@@ -43,6 +43,10 @@ public:
     // a write of the program ends it (one nested in the user's own change,
     // as a value capped while it is typed, does not).
     bool isPending() const { return m_pending; }
+    // The value in force: the text of the last program write or commit; while
+    // a typed value is pending, the one it would replace, also while its
+    // commit runs.
+    QString valueInForce() const { return m_inForce; }
     // A command that needs the result of a value waiting for Enter commits
     // it as Enter in the box does: onCommit, then KeyPress with Enter, nested
     // in the command. A box with nothing pending, or one that commits only on
@@ -79,6 +83,8 @@ protected:
 private:
     // Ends a pending value that commits `on` this way; false when there is none.
     bool takePendingValue(CommitOn on);
+    // Runs onCommit for the value just taken; then it is the value in force.
+    void commit(bool byUser);
     // Enter commits a pending value, before KeyPress sees the key.
     void commitOnEnter();
     void pasteFrom(QClipboard::Mode mode);
@@ -96,6 +102,7 @@ private:
     int m_limit = 0;
     int m_commitOn = Never;
     bool m_pending = false;
+    QString m_inForce;
 };
 
 } // namespace kova

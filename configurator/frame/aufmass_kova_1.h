@@ -173,7 +173,10 @@ public:
     // Enter or on leaving the box (`connectCommittedInputs`). While the user's
     // value is pending, what its commit computes again or forgets shows
     // "not computed": the rafter list and all that follows the rafter choice,
-    // or the gutter stress and the column check.
+    // or the gutter stress and the column check. A box whose value the
+    // computations take only as a finite number of 0 or more (the snow load)
+    // refuses any other text on its commit with the common error report, and
+    // gets back the value in force, with the focus.
     enum class PendingForgets { RafterList, GutterStressAndColumn };
     void connectCommittedInputs();
     bool valuePending(PendingForgets what) const;

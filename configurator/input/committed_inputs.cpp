@@ -4,9 +4,12 @@
 // which empty the rafter list), and a typed snow load on Enter or on leaving
 // (one run of the rafter statics, one box for one typed value). From the
 // first key typed until then, the results that the commit computes again or
-// forgets show "not computed", on screen and in print.
+// forgets show "not computed", on screen and in print. A box whose value the
+// computations take only as a finite number of 0 or more refuses any other
+// text when it is committed.
 #include <algorithm>
 
+#include "common/numbers.h"
 #include "configurator/frame/aufmass_kova_1.h"
 
 namespace {
@@ -14,21 +17,43 @@ namespace {
 using C = Aufmass_Kova_1;
 using Forgets = C::PendingForgets;
 
+// What a committed text must be.
+enum class Committed {
+    // Any text: the box reads it leniently (a text of no number is 0) or
+    // takes digits only.
+    AnyText,
+    // A finite number of 0 or more in the locale's format: any other text
+    // gets the common error report, and the value in force comes back.
+    NumberOfZeroOrMore,
+};
+
 struct CommittedInput {
     kova::TextBox *C::*box;
     int commitOn;
     Forgets forgets;
+    Committed accepts;
     // What the commit runs besides the box's own KeyPress and LostFocus
     // handlers, which run for a committed value as for any other.
     void (C::*onCommit)();
 };
 
 const CommittedInput committedInputs[] = {
-    {&C::Stuetzweite, kova::TextBox::OnEnter, Forgets::GutterStressAndColumn, nullptr},
-    {&C::Faltanlage, kova::TextBox::OnLeaving, Forgets::RafterList, nullptr},
+    // Read leniently; its change rule keeps it between 0 and the width.
+    {&C::Stuetzweite, kova::TextBox::OnEnter, Forgets::GutterStressAndColumn, Committed::AnyText, nullptr},
+    // Digits only.
+    {&C::Faltanlage, kova::TextBox::OnLeaving, Forgets::RafterList, Committed::AnyText, nullptr},
+    // The rafter statics load every rafter with it.
     {&C::Schneelast, kova::TextBox::OnEnter | kova::TextBox::OnLeaving, Forgets::RafterList,
-     &C::rafterStaticsInputChanged},
+     Committed::NumberOfZeroOrMore, &C::rafterStaticsInputChanged},
 };
+
+// The common error report; the box gets back the value in force, with the focus.
+void refuse(const C &window, kova::TextBox &box)
+{
+    window.fehlerbericht();
+    box.setText(box.valueInForce());
+    box.setFocus();
+}
 
 } // namespace
 
@@ -46,8 +71,12 @@ void Aufmass_Kova_1::connectCommittedInputs()
             box->onPending = [this] { Stuetzenpruefung(); };
             break;
         }
-        if (input.onCommit)
-            box->onCommit = [this, run = input.onCommit] { (this->*run)(); };
+        box->onCommit = [this, box, input] {
+            if (input.accepts == Committed::NumberOfZeroOrMore && !kova::isNumberOfZeroOrMore(box->text()))
+                refuse(*this, *box);
+            if (input.onCommit)
+                (this->*input.onCommit)();
+        };
     }
 }
 

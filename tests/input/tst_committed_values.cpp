@@ -25,6 +25,27 @@ int timesShown(ConfiguratorFixture &f, const QString &text)
     return int(std::count_if(messages.begin(), messages.end(), [&](const DialogCall &m) { return m.text == text; }));
 }
 
+// The common error report as the dialogs saw it: the beep, then the box.
+QStringList errorReportsShown(ConfiguratorFixture &f)
+{
+    QStringList out;
+    for (const DialogCall &call : f.dialogs->calls) {
+        if (call.kind == DialogCall::Beep)
+            out << QStringLiteral("beep");
+        else if (call.kind == DialogCall::Message)
+            out << call.shownTitle() + QStringLiteral(": ") + call.text
+                       + (call.icon == kova::Icon::Critical ? QStringLiteral(" (critical)") : QString());
+    }
+    return out;
+}
+
+// The required moment of inertia that a click on `Label20` shows.
+QString inertiaShown(Aufmass_Kova_1 &w)
+{
+    QTest::mouseClick(w.Label20, Qt::LeftButton);
+    return w.Bemerkung->text();
+}
+
 // The roof on the gutter "Eltrun" with the column "Stahlrohr 60/60/4".
 bool typeEltrunRoofWithItsColumn(Aufmass_Kova_1 &w)
 {
@@ -381,6 +402,69 @@ private slots:
         QTest::keyClick(w.Schneelast, Qt::Key_Return);
         focusByUser(w.Tiefe);
         QCOMPARE(f.dialogs->messages().size(), 1);
+    }
+
+    // Project 1 without its rafter has the snow load 0,68, 14 rafters and
+    // the required inertia 315,3409. A snow load committed that the statics
+    // cannot read as a finite number of 0 or more gets the common error
+    // report once; 0,68 comes back with the focus in its box, and the
+    // rafters are those of 0,68 again. 0 is a load like any other.
+    void committedSnowLoadIsANumberOfZeroOrMore_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("byEnter");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("negative, Enter") << "-0,68" << true << true;
+        QTest::newRow("negative, leaving") << "-5" << false << true;
+        QTest::newRow("trailing letter, leaving") << "0,5x" << false << true;
+        QTest::newRow("no number, Enter") << "abc" << true << true;
+        QTest::newRow("beyond any number, Enter") << "1e400" << true << true;
+        QTest::newRow("empty, leaving") << "" << false << true;
+        QTest::newRow("0, Enter") << "0" << true << false;
+        QTest::newRow("0, leaving") << "0" << false << false;
+    }
+    void committedSnowLoadIsANumberOfZeroOrMore()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, byEnter);
+        QFETCH(bool, refused);
+        ConfiguratorFixture f;
+        f.folder.touch({QStringLiteral("DEU.txt")});
+        Aufmass_Kova_1 &w = f.start(true);
+        QVERIFY(typeRoofOfProjectOneInWindZone1(w));
+        QVERIFY(chooseItem(w.Combo2, QStringLiteral("12 mm")));
+        QCOMPARE(w.Schneelast->text(), QStringLiteral("0,68"));
+        const QStringList rafters = w.Combo7->items();
+        QCOMPARE(rafters.size(), 14);
+        QCOMPARE(inertiaShown(w), QStringLiteral("315,3409"));
+
+        typeInto(w.Schneelast, typed);
+        f.dialogs->clearCalls();
+        if (byEnter)
+            QTest::keyClick(w.Schneelast, Qt::Key_Return);
+        else
+            QTest::keyClick(w.Schneelast, Qt::Key_Tab);
+        if (refused) {
+            QCOMPARE(errorReportsShown(f), (QStringList{QStringLiteral("beep"),
+                                                        QString::fromUtf8("Fehlerbehandlung!: Überprüfen Sie Ihre "
+                                                                          "Eingaben! (critical)")}));
+            QCOMPARE(w.Schneelast->text(), QStringLiteral("0,68"));
+            QCOMPARE(focusedName(&w), QStringLiteral("Schneelast"));
+            QCOMPARE(w.Combo7->items(), rafters);
+            QCOMPARE(inertiaShown(w), QStringLiteral("315,3409"));
+        } else {
+            QCOMPARE(errorReportsShown(f), QStringList());
+            QCOMPARE(w.Schneelast->text(), typed);
+            // The rafters carry glass and their own weight alone: the
+            // inertia grows with the load in a straight line, so 0 lies
+            // halfway between 0,68 (315,3409) and -0,68 (-127,1733).
+            QVERIFY(w.Combo7->listCount() > rafters.size());
+            QCOMPARE(inertiaShown(w), QStringLiteral("94,08379"));
+        }
+        // The value in force is committed once: Enter again reports nothing.
+        f.dialogs->clearCalls();
+        QTest::keyClick(w.Schneelast, Qt::Key_Return);
+        QCOMPARE(errorReportsShown(f), QStringList());
     }
 
     // Project 1 on a steel substructure with the column "Stahlrohr 60/60/4
