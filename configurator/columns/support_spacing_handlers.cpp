@@ -1,4 +1,4 @@
-// The support spacing `Stützweite` (capped at the width; Enter shows the
+// The support spacing `Stützweite` (kept between 0 and the width; Enter shows the
 // gutter stress, keeps the spacing from rising and rechecks the column) and
 // the side-supports box `mitseitstutzen`.
 #include "common/numbers.h"
@@ -24,9 +24,12 @@ const QString gutterOverstressed = QStringLiteral(
 
 void Aufmass_Kova_1::Stuetzweite_Change()
 {
-    // The write raises this handler once more, which then changes nothing.
-    if (const auto capped = spacingCappedAtWidth(Stuetzweite->text(), Breite->text()))
-        Stuetzweite->setText(*capped);
+    // A spacing below 0 becomes 0 and one wider than the roof the width, as
+    // soon as it is typed or written, so that no check, window or printout
+    // meets another. The write raises this handler once more, which then
+    // changes nothing.
+    if (const auto kept = spacingWithinRoof(Stuetzweite->text(), Breite->text()))
+        Stuetzweite->setText(*kept);
 }
 
 void Aufmass_Kova_1::Stuetzweite_KeyPress(int &KeyAscii)

@@ -467,6 +467,51 @@ private slots:
         QCOMPARE(errorReportsShown(f), QStringList());
     }
 
+    // Project 1 with its rafter has the spacing 4079,101. The spacing box
+    // never holds a value below 0: as soon as it would, it holds 0, typed or
+    // pasted. Enter then checks the column with 0 (1,963 as for a typed 0),
+    // and the summary prints no negative spacing. A text of no number
+    // still reads as 0.
+    void typedSpacingIsNeverBelowZero_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("pasted");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("negative") << "-500" << false << "000";
+        QTest::newRow("negative pasted") << "-500" << true << "0";
+        QTest::newRow("minus zero") << "-0" << false << "0";
+        QTest::newRow("0") << "0" << false << "0";
+        QTest::newRow("no number") << "abc" << false << "abc";
+    }
+    void typedSpacingIsNeverBelowZero()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, pasted);
+        QFETCH(QString, kept);
+        ConfiguratorFixture f;
+        f.folder.touch({QStringLiteral("DEU.txt")});
+        Aufmass_Kova_1 &w = f.start(true);
+        QVERIFY(typeProjectOneInWindZone1(w));
+        QCOMPARE(w.Stuetzweite->text(), QStringLiteral("4079,101"));
+
+        if (pasted) {
+            focusByUser(w.Stuetzweite);
+            w.Stuetzweite->selectAll();
+            QGuiApplication::clipboard()->setText(typed);
+            QTest::keyClick(w.Stuetzweite, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            typeInto(w.Stuetzweite, typed);
+        }
+        QCOMPARE(w.Stuetzweite->text(), kept);
+        f.dialogs->clearCalls();
+        QTest::keyClick(w.Stuetzweite, Qt::Key_Return);
+        QCOMPARE(boxesShown(f), QStringList());
+        QCOMPARE(w.Stuetzweite->text(), kept);
+        QCOMPARE(shown(w.Gauge4), QStringLiteral("1,963"));
+        QCOMPARE(summaryRow(printSummary(f, QStringLiteral("null.pdf")), QString::fromUtf8("Stützweite")),
+                 QString::fromUtf8("Stützweite | ") + kept + QStringLiteral(" mm"));
+    }
+
     // Project 1 on a steel substructure with the column "Stahlrohr 60/60/4
     // S355" chosen before the glazing: the anchor (0,76), the deflection
     // overview (428,0 kg) and the 3-D view stand. Enter in the spacing with
