@@ -507,7 +507,7 @@ private slots:
         QTest::keyClick(w.Stuetzweite, Qt::Key_Return);
         QCOMPARE(boxesShown(f), QStringList());
         QCOMPARE(w.Stuetzweite->text(), kept);
-        QCOMPARE(shown(w.Gauge4), QStringLiteral("1,963"));
+        QCOMPARE(shownGauge(w.Gauge4), QStringLiteral("1,963"));
         QCOMPARE(summaryRow(printSummary(f, QStringLiteral("null.pdf")), QString::fromUtf8("Stützweite")),
                  QString::fromUtf8("Stützweite | ") + kept + QStringLiteral(" mm"));
     }
