@@ -6,8 +6,10 @@
 // first key typed until then, the results that the commit computes again or
 // forgets show "not computed", on screen and in print. A box whose value the
 // computations take only as a finite number of 0 or more refuses any other
-// text when it is committed.
+// text when it is committed: the snow load, and the pitch, rafter lengths and
+// field division that the program writes and the user may type over.
 #include <algorithm>
+#include <optional>
 
 #include "common/numbers.h"
 #include "configurator/frame/aufmass_kova_1.h"
@@ -30,7 +32,9 @@ enum class Committed {
 struct CommittedInput {
     kova::TextBox *C::*box;
     int commitOn;
-    Forgets forgets;
+    // What shows "not computed" while a typed value waits; none where the
+    // box's own change handler follows each key.
+    std::optional<Forgets> forgets;
     Committed accepts;
     // What the commit runs besides the box's own KeyPress and LostFocus
     // handlers, which run for a committed value as for any other.
@@ -45,7 +49,27 @@ const CommittedInput committedInputs[] = {
     // The rafter statics load every rafter with it.
     {&C::Schneelast, kova::TextBox::OnEnter | kova::TextBox::OnLeaving, Forgets::RafterList,
      Committed::NumberOfZeroOrMore, &C::rafterStaticsInputChanged},
+    // The pitch and the rafter lengths that the geometry writes, and the field
+    // division that the rafter choice writes: the loads, the rafter choice,
+    // the wall anchor and the deflection overview read them in the locale's
+    // format. A new pitch empties the rafter list as it is typed.
+    {&C::Neigungswinkel, kova::TextBox::OnEnter | kova::TextBox::OnLeaving, std::nullopt,
+     Committed::NumberOfZeroOrMore, nullptr},
+    {&C::traegerlaenge, kova::TextBox::OnEnter | kova::TextBox::OnLeaving, std::nullopt,
+     Committed::NumberOfZeroOrMore, nullptr},
+    {&C::Traegerlaengegesamt, kova::TextBox::OnEnter | kova::TextBox::OnLeaving, std::nullopt,
+     Committed::NumberOfZeroOrMore, nullptr},
+    {&C::Feldteilung1, kova::TextBox::OnEnter | kova::TextBox::OnLeaving, std::nullopt,
+     Committed::NumberOfZeroOrMore, nullptr},
 };
+
+// A committed text the box takes: any text, or a number of 0 or more. The
+// value in force itself, committed again, is no new value and stays.
+bool accepted(const CommittedInput &input, const kova::TextBox &box)
+{
+    return input.accepts == Committed::AnyText || box.text() == box.valueInForce()
+           || kova::isNumberOfZeroOrMore(box.text());
+}
 
 // The common error report; the box gets back the value in force, with the focus.
 void refuse(const C &window, kova::TextBox &box)
@@ -63,16 +87,12 @@ void Aufmass_Kova_1::connectCommittedInputs()
         kova::TextBox *box = this->*input.box;
         box->setCommittedOn(input.commitOn);
         // Each one sees the pending value and shows nothing it would replace.
-        switch (input.forgets) {
-        case Forgets::RafterList:
+        if (input.forgets == Forgets::RafterList)
             box->onPending = [this] { rafterStaticsInputChanged(); };
-            break;
-        case Forgets::GutterStressAndColumn:
+        else if (input.forgets == Forgets::GutterStressAndColumn)
             box->onPending = [this] { Stuetzenpruefung(); };
-            break;
-        }
         box->onCommit = [this, box, input] {
-            if (input.accepts == Committed::NumberOfZeroOrMore && !kova::isNumberOfZeroOrMore(box->text()))
+            if (!accepted(input, *box))
                 refuse(*this, *box);
             if (input.onCommit)
                 (this->*input.onCommit)();

@@ -84,6 +84,20 @@ inline QString shownGauge(const kova::Gauge *gauge)
     return gauge->isComputed() ? QLocale().toString(gauge->value(), 'f', 3) : QStringLiteral("-");
 }
 
+// The common error report as the dialogs saw it: the beep, then the box.
+inline QStringList errorReportsShown(ConfiguratorFixture &f)
+{
+    QStringList out;
+    for (const DialogCall &call : f.dialogs->calls) {
+        if (call.kind == DialogCall::Beep)
+            out << QStringLiteral("beep");
+        else if (call.kind == DialogCall::Message)
+            out << call.shownTitle() + QStringLiteral(": ") + call.text
+                       + (call.icon == kova::Icon::Critical ? QStringLiteral(" (critical)") : QString());
+    }
+    return out;
+}
+
 // The message boxes shown, as "title: text".
 inline QStringList boxesShown(ConfiguratorFixture &f)
 {

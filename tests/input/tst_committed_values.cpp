@@ -25,20 +25,6 @@ int timesShown(ConfiguratorFixture &f, const QString &text)
     return int(std::count_if(messages.begin(), messages.end(), [&](const DialogCall &m) { return m.text == text; }));
 }
 
-// The common error report as the dialogs saw it: the beep, then the box.
-QStringList errorReportsShown(ConfiguratorFixture &f)
-{
-    QStringList out;
-    for (const DialogCall &call : f.dialogs->calls) {
-        if (call.kind == DialogCall::Beep)
-            out << QStringLiteral("beep");
-        else if (call.kind == DialogCall::Message)
-            out << call.shownTitle() + QStringLiteral(": ") + call.text
-                       + (call.icon == kova::Icon::Critical ? QStringLiteral(" (critical)") : QString());
-    }
-    return out;
-}
-
 // The required moment of inertia that a click on `Label20` shows.
 QString inertiaShown(Aufmass_Kova_1 &w)
 {
