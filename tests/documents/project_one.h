@@ -98,6 +98,12 @@ inline QStringList errorReportsShown(ConfiguratorFixture &f)
     return out;
 }
 
+// The common error report of the German edition, as errorReportsShown gives it.
+inline QStringList commonErrorReport()
+{
+    return {QStringLiteral("beep"), QString::fromUtf8("Fehlerbehandlung!: Überprüfen Sie Ihre Eingaben! (critical)")};
+}
+
 // The message boxes shown, as "title: text".
 inline QStringList boxesShown(ConfiguratorFixture &f)
 {

@@ -431,9 +431,7 @@ private slots:
         else
             QTest::keyClick(w.Schneelast, Qt::Key_Tab);
         if (refused) {
-            QCOMPARE(errorReportsShown(f), (QStringList{QStringLiteral("beep"),
-                                                        QString::fromUtf8("Fehlerbehandlung!: Überprüfen Sie Ihre "
-                                                                          "Eingaben! (critical)")}));
+            QCOMPARE(errorReportsShown(f), commonErrorReport());
             QCOMPARE(w.Schneelast->text(), QStringLiteral("0,68"));
             QCOMPARE(focusedName(&w), QStringLiteral("Schneelast"));
             QCOMPARE(w.Combo7->items(), rafters);

@@ -109,9 +109,7 @@ private slots:
             focusByUser(w.Bauherr);
 
         if (refused) {
-            QCOMPARE(errorReportsShown(f), (QStringList{QStringLiteral("beep"),
-                                                        QString::fromUtf8("Fehlerbehandlung!: Überprüfen Sie Ihre "
-                                                                          "Eingaben! (critical)")}));
+            QCOMPARE(errorReportsShown(f), commonErrorReport());
             QCOMPARE(target->text(), inForce);
             QCOMPARE(focusedName(&w), box);
         } else {
