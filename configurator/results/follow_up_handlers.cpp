@@ -9,12 +9,6 @@
 #include "configurator/frame/aufmass_kova_1.h"
 #include "configurator/results/follow_up_checks.h"
 
-namespace {
-
-const QString footBracketTitle = QStringLiteral("Fußkonsole");
-
-} // namespace
-
 void Aufmass_Kova_1::Command5_Click()
 {
     if (!marker(QStringLiteral("ZELK.dla")))
@@ -34,16 +28,15 @@ void Aufmass_Kova_1::Command5_Click()
     // The foot plate follows from the moment of the check of the chosen
     // column; a column that was not checked (no check on this gutter, none
     // for its type, or one that could not compute) has none, and says so.
-    if (kova::columns::readColumnStresses(ComboStuetze->text(), Werte.Stuetzenergebnis, Werte.Stuetzenspannung1,
-                                          Werte.Stuetzenspannung2))
-        kova::messageBox(QStringLiteral("Fußplattendicke mindestens ")
-                             + QString::number(results::footPlateThickness(Werte.Stuetzenmoment))
-                             + QStringLiteral(" mm"),
-                         footBracketTitle, kova::Buttons::Ok, kova::Icon::Warning);
-    else
-        kova::messageBox(QStringLiteral("Fußplattendicke nicht ermittelt: für diese Stütze liegt kein Ergebnis der "
-                                        "Stützenprüfung vor."),
-                         footBracketTitle, kova::Buttons::Ok, kova::Icon::Warning);
+    const bool checked = kova::columns::readColumnStresses(ComboStuetze->text(), Werte.Stuetzenergebnis,
+                                                           Werte.Stuetzenspannung1, Werte.Stuetzenspannung2)
+                             .has_value();
+    const QString footPlate =
+        checked ? QStringLiteral("Fußplattendicke mindestens ")
+                      + QString::number(results::footPlateThickness(Werte.Stuetzenmoment)) + QStringLiteral(" mm")
+                : QStringLiteral("Fußplattendicke nicht ermittelt: für diese Stütze liegt kein Ergebnis der "
+                                 "Stützenprüfung vor.");
+    kova::messageBox(footPlate, QStringLiteral("Fußkonsole"), kova::Buttons::Ok, kova::Icon::Warning);
 
     if (Elementecheck->value() == 0)
         kova::messageBox(QStringLiteral("Es dürfen keine Elemente unter die Konstruktion gesetzt werden!"),

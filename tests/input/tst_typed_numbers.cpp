@@ -122,6 +122,22 @@ private slots:
         QTest::keyClick(target, Qt::Key_Return);
         QCOMPARE(errorReportsShown(f), QStringList());
     }
+
+    // A box typed over and brought back to the value in force commits no new
+    // value: an empty pitch, as before the roof is typed, stays without a word.
+    void valueInForceTypedAgainStays()
+    {
+        ConfiguratorFixture f;
+        f.folder.touch({QStringLiteral("DEU.txt")});
+        Aufmass_Kova_1 &w = f.start(true);
+        QCOMPARE(w.Neigungswinkel->text(), QString());
+        typeInto(w.Neigungswinkel, QStringLiteral("5"));
+        QTest::keyClick(w.Neigungswinkel, Qt::Key_Backspace);
+        f.dialogs->clearCalls();
+        focusByUser(w.Bauherr);
+        QCOMPARE(focusedName(&w), QStringLiteral("Bauherr"));
+        QCOMPARE(errorReportsShown(f), QStringList());
+    }
 };
 
 QTEST_MAIN(TestTypedNumbers)
