@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "common/events.h"
 
@@ -92,12 +93,21 @@ double toNumber(const QString &text)
     return v;
 }
 
-bool isNumberOfZeroOrMore(const QString &text)
+std::optional<double> numberReadAlike(const QString &text)
 {
+    const QString group = QLocale().groupSeparator();
+    if (!group.isEmpty() && text.contains(group))
+        return std::nullopt;
     try {
-        return toNumber(text) >= 0;
+        const double v = toNumber(text);
+        if (std::fabs(v) > std::numeric_limits<float>::max())
+            return std::nullopt;
+        const double lenient = val(text);
+        if (lenient != v && lenient != std::trunc(v))
+            return std::nullopt;
+        return v;
     } catch (const RuntimeError &) {
-        return false;
+        return std::nullopt;
     }
 }
 

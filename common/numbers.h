@@ -2,6 +2,7 @@
 // Numbers read from and written into text, as the windows and printouts show them.
 #include <QDate>
 #include <QString>
+#include <optional>
 
 namespace kova {
 
@@ -17,9 +18,13 @@ double val(const QString &text);
 // on a number too large for a double; a number too small to represent gives 0.
 double toNumber(const QString &text);
 float toSingle(const QString &text);
-// True when the locale's conversion reads the text as a finite number of 0
-// or more (-0 included); false for every text it cannot read.
-bool isNumberOfZeroOrMore(const QString &text);
+// A typed number that every reader of a box takes as the same value: the
+// locale's conversion reads it as a single value, with no group separator,
+// and the lenient parser reads that value or, stopping at a decimal comma,
+// its whole part ("9,5" is 9,5 and 9). Nothing for any other text, such as
+// "1.107" (1107 to the locale's conversion, 1,107 to the lenient parser),
+// "1,5e3" (1500 and 1) or "1e39" (beyond single precision).
+std::optional<double> numberReadAlike(const QString &text);
 
 // Every format fails with a kova::RuntimeError on an infinite or NaN value.
 

@@ -276,14 +276,16 @@ void TextBox::commit(bool byUser)
     m_inForce = QLineEdit::text();
 }
 
-void TextBox::commitAsEnter()
+bool TextBox::commitAsEnter()
 {
     if (!takePendingValue(OnEnter))
-        return;
+        return true;
+    const QString committed = QLineEdit::text();
     commit(false);
     int keyAscii = 13;
     if (onKeyPress)
         dispatch([&] { onKeyPress(keyAscii); });
+    return QLineEdit::text() == committed;
 }
 
 void TextBox::commitOnEnter()

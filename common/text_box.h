@@ -50,8 +50,9 @@ public:
     // A command that needs the result of a value waiting for Enter commits
     // it as Enter in the box does: onCommit, then KeyPress with Enter, nested
     // in the command. A box with nothing pending, or one that commits only on
-    // leaving, is left alone.
-    void commitAsEnter();
+    // leaving, is left alone. False when the commit refused the value: its
+    // handlers wrote another text into the box in its place.
+    bool commitAsEnter();
 
     Handler onChange;
     // The character code of the typed key (13 Enter, 8 Backspace, 1 to 26 for

@@ -174,15 +174,19 @@ public:
     // value is pending, what its commit computes again or forgets shows
     // "not computed": the rafter list and all that follows the rafter choice,
     // or the gutter stress and the column check. A box whose value the
-    // computations take only as a finite number of 0 or more (the snow load)
-    // refuses any other text on its commit with the common error report, and
-    // gets back the value in force, with the focus.
+    // computations read as a number (the snow load, the pitch, the rafter
+    // lengths, the field division) refuses on its commit every text that is
+    // no number of its range or that its readers take as different values,
+    // with the common error report, and gets back the value in force, with
+    // the focus.
     enum class PendingForgets { RafterList, GutterStressAndColumn };
     void connectCommittedInputs();
     bool valuePending(PendingForgets what) const;
-    // A command that needs what a pending value computes commits it first,
-    // as Enter in its box does.
-    void commitPendingValues(PendingForgets what);
+    // A command that works with the values on screen commits every value
+    // waiting for Enter first, as Enter in its box does. False when a box
+    // refused its value (the value in force is back, with the focus); the
+    // boxes after it are left waiting.
+    bool commitWaitingValues();
     void Breite_Change();
     void Tiefe_Change();
     void H2_Change();

@@ -5,10 +5,12 @@
 // (one run of the rafter statics, one box for one typed value). From the
 // first key typed until then, the results that the commit computes again or
 // forgets show "not computed", on screen and in print. A box whose value the
-// computations take only as a finite number of 0 or more refuses any other
-// text when it is committed: the snow load, and the pitch, rafter lengths and
-// field division that the program writes and the user may type over.
+// computations read as a number refuses, when it is committed, every text
+// that is no number of its range or that its readers would take as different
+// values: the snow load, and the pitch, rafter lengths and field division
+// that the program writes and the user may type over.
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 #include "common/numbers.h"
@@ -19,15 +21,16 @@ namespace {
 using C = Aufmass_Kova_1;
 using Forgets = C::PendingForgets;
 
-// What a committed text must be.
-enum class Committed {
-    // Any text: the box reads it leniently (a text of no number is 0) or
-    // takes digits only.
-    AnyText,
-    // A finite number of 0 or more in the locale's format: any other text
-    // gets the common error report, and the value in force comes back.
-    NumberOfZeroOrMore,
+// The numbers a box takes when they are committed: from 0 up to below
+// `below`, each read alike by the box's readers. The statics keep them in
+// single precision, so a larger number is none.
+struct NumberRange {
+    double below = std::numeric_limits<double>::infinity();
 };
+// Any number of 0 or more: a load or a length.
+constexpr NumberRange zeroOrMore{};
+// A roof pitch: from 0 up to below 90 degrees (60 is a roof without snow).
+constexpr NumberRange pitch{90};
 
 struct CommittedInput {
     kova::TextBox *C::*box;
@@ -35,7 +38,9 @@ struct CommittedInput {
     // What shows "not computed" while a typed value waits; none where the
     // box's own change handler follows each key.
     std::optional<Forgets> forgets;
-    Committed accepts;
+    // Any text when none: the box reads it leniently (a text of no number is
+    // 0) or takes digits only.
+    std::optional<NumberRange> accepts;
     // What the commit runs besides the box's own KeyPress and LostFocus
     // handlers, which run for a committed value as for any other.
     void (C::*onCommit)();
@@ -43,32 +48,32 @@ struct CommittedInput {
 
 const CommittedInput committedInputs[] = {
     // Read leniently; its change rule keeps it between 0 and the width.
-    {&C::Stuetzweite, kova::TextBox::OnEnter, Forgets::GutterStressAndColumn, Committed::AnyText, nullptr},
+    {&C::Stuetzweite, kova::TextBox::OnEnter, Forgets::GutterStressAndColumn, std::nullopt, nullptr},
     // Digits only.
-    {&C::Faltanlage, kova::TextBox::OnLeaving, Forgets::RafterList, Committed::AnyText, nullptr},
+    {&C::Faltanlage, kova::TextBox::OnLeaving, Forgets::RafterList, std::nullopt, nullptr},
     // The rafter statics load every rafter with it.
-    {&C::Schneelast, kova::TextBox::OnEnter | kova::TextBox::OnLeaving, Forgets::RafterList,
-     Committed::NumberOfZeroOrMore, &C::rafterStaticsInputChanged},
+    {&C::Schneelast, kova::TextBox::OnEnter | kova::TextBox::OnLeaving, Forgets::RafterList, zeroOrMore,
+     &C::rafterStaticsInputChanged},
     // The pitch and the rafter lengths that the geometry writes, and the field
-    // division that the rafter choice writes: the loads, the rafter choice,
-    // the wall anchor and the deflection overview read them in the locale's
-    // format. A new pitch empties the rafter list as it is typed.
-    {&C::Neigungswinkel, kova::TextBox::OnEnter | kova::TextBox::OnLeaving, std::nullopt,
-     Committed::NumberOfZeroOrMore, nullptr},
-    {&C::traegerlaenge, kova::TextBox::OnEnter | kova::TextBox::OnLeaving, std::nullopt,
-     Committed::NumberOfZeroOrMore, nullptr},
-    {&C::Traegerlaengegesamt, kova::TextBox::OnEnter | kova::TextBox::OnLeaving, std::nullopt,
-     Committed::NumberOfZeroOrMore, nullptr},
-    {&C::Feldteilung1, kova::TextBox::OnEnter | kova::TextBox::OnLeaving, std::nullopt,
-     Committed::NumberOfZeroOrMore, nullptr},
+    // division that the rafter choice writes: the loads, the rafter choice
+    // and the deflection overview read them in the locale's format, the wall
+    // anchor and the glass joints leniently, up to a decimal comma. A new
+    // pitch empties the rafter list as it is typed.
+    {&C::Neigungswinkel, kova::TextBox::OnEnter | kova::TextBox::OnLeaving, std::nullopt, pitch, nullptr},
+    {&C::traegerlaenge, kova::TextBox::OnEnter | kova::TextBox::OnLeaving, std::nullopt, zeroOrMore, nullptr},
+    {&C::Traegerlaengegesamt, kova::TextBox::OnEnter | kova::TextBox::OnLeaving, std::nullopt, zeroOrMore, nullptr},
+    {&C::Feldteilung1, kova::TextBox::OnEnter | kova::TextBox::OnLeaving, std::nullopt, zeroOrMore, nullptr},
 };
 
-// A committed text the box takes: any text, or a number of 0 or more. The
-// value in force itself, committed again, is no new value and stays.
+// A committed text the box takes: any text, or a number of its range that
+// every reader takes alike. The value in force itself, committed again, is no
+// new value and stays.
 bool accepted(const CommittedInput &input, const kova::TextBox &box)
 {
-    return input.accepts == Committed::AnyText || box.text() == box.valueInForce()
-           || kova::isNumberOfZeroOrMore(box.text());
+    if (!input.accepts || box.text() == box.valueInForce())
+        return true;
+    const std::optional<double> number = kova::numberReadAlike(box.text());
+    return number && *number >= 0 && *number < input.accepts->below;
 }
 
 // The common error report; the box gets back the value in force, with the focus.
@@ -107,10 +112,11 @@ bool Aufmass_Kova_1::valuePending(PendingForgets what) const
     });
 }
 
-void Aufmass_Kova_1::commitPendingValues(PendingForgets what)
+bool Aufmass_Kova_1::commitWaitingValues()
 {
     for (const CommittedInput &input : committedInputs) {
-        if (input.forgets == what)
-            (this->*input.box)->commitAsEnter();
+        if (!(this->*input.box)->commitAsEnter())
+            return false;
     }
+    return true;
 }

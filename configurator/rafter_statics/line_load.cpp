@@ -66,15 +66,17 @@ LineLoad lineLoad(const LineLoadInput &in)
     const double fb = in.feldbreite;
     const double glassLoad = static_cast<double>(in.glasstaerke) * glassWeightPerMm;
     LineLoad out;
-    out.Traegerlast = static_cast<float>((fb - glassWidthAllowance(in.branch)) / 1000 * glassLoad +
-                                         in.schneelast * (fb - snowWidthAllowance) / 1000 +
-                                         static_cast<double>(in.gewichtTraeger) + glazingBarWeight);
+    // A value beyond single precision is kept as an infinite one, which the
+    // statics take as more than any rafter carries.
+    out.Traegerlast = geo::single((fb - glassWidthAllowance(in.branch)) / 1000 * glassLoad +
+                                  in.schneelast * (fb - snowWidthAllowance) / 1000 +
+                                  static_cast<double>(in.gewichtTraeger) + glazingBarWeight);
     double span = in.freieTraegerlaenge;
     if (in.steelSubstructure)
         span = static_cast<double>(in.freieTraegerlaenge / 2);
-    out.Spannweitenterm = static_cast<float>(span * span * span / static_cast<double>(in.biegeteiler));
-    out.IerfMax = static_cast<float>(static_cast<double>(out.Spannweitenterm) *
-                                     static_cast<double>(out.Traegerlast) / elasticModulus);
+    out.Spannweitenterm = geo::single(span * span * span / static_cast<double>(in.biegeteiler));
+    out.IerfMax = geo::single(static_cast<double>(out.Spannweitenterm) * static_cast<double>(out.Traegerlast) /
+                              elasticModulus);
     return out;
 }
 
@@ -104,7 +106,7 @@ CantileverResult cantilever(const CantileverInput &in)
         // The rafter carries half the depth plus the cantilever.
         const double qk = single(p * (d / 2 + arm));
         const double nk = single(3 * arm * arm * arm + 4 * d * arm * arm - d * d * d);
-        out.Ik = static_cast<float>(qk * 11.925 * nk);
+        out.Ik = geo::single(qk * 11.925 * nk);
     } else {
         // The rafter carries the mean field width.
         const double b = single(in.breite / in.anzahlfelder / 1000);
@@ -114,7 +116,7 @@ CantileverResult cantilever(const CantileverInput &in)
         const double ma = single(ac * ac * qk / 2);
         const double m0 = single(d0 * d0 * qk / 8);
         const double ma4 = single(ac * ac * qk / 8);
-        out.Ik = static_cast<float>((d * (ma - m0) + arm * (ma - ma4)) * 95.4);
+        out.Ik = geo::single((d * (ma - m0) + arm * (ma - ma4)) * 95.4);
     }
     return out;
 }

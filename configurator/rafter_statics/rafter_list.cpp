@@ -34,6 +34,24 @@ void requireFinite(double v)
         throw RuntimeError(QStringLiteral("result out of range"));
 }
 
+// A load (or span) so large that the line load or the required moment of
+// inertia passes every single value asks more than any rafter carries: the
+// answer of every load too large for the ladder, with no rafter and nothing
+// published. A run never ends without a word on the typed load.
+bool carriedBySingleValues(const LineLoad &load)
+{
+    return std::isfinite(load.Traegerlast) && std::isfinite(load.Spannweitenterm) && std::isfinite(load.IerfMax);
+}
+
+void tooLargeForEveryRafter(RafterStaticsResult &out)
+{
+    out.load = LineLoad{};
+    out.IerfMax = 0;
+    out.published = false;
+    out.rafters.clear();
+    out.notices = {Notice::SteelSubstructureOnly};
+}
+
 // With equal panes off the field count follows from width and field width:
 // the quotient rounded up, an exact multiple giving the quotient itself.
 QStringList fieldCount(const RafterStaticsInput &in)
@@ -91,9 +109,10 @@ void compute(const RafterStaticsInput &in, RafterStaticsResult &out)
     load.biegeteiler = out.limit.Biegeteiler;
     load.steelSubstructure = in.steelSubstructure;
     out.load = lineLoad(load);
-    requireFinite(out.load.Traegerlast);
-    requireFinite(out.load.Spannweitenterm);
-    requireFinite(out.load.IerfMax);
+    if (!carriedBySingleValues(out.load)) {
+        tooLargeForEveryRafter(out);
+        return;
+    }
     out.IerfMax = out.load.IerfMax;
 
     if (in.cantilever) {
@@ -114,7 +133,10 @@ void compute(const RafterStaticsInput &in, RafterStaticsResult &out)
         c.schneelast = schneelast;
         c.glasstaerke = out.Glasstaerke;
         const CantileverResult k = cantilever(c);
-        requireFinite(k.Ik);
+        if (!std::isfinite(k.Ik)) {
+            tooLargeForEveryRafter(out);
+            return;
+        }
         if (k.outcome == CantileverResult::Outcome::TooLong) {
             out.notices.push_back(Notice::CantileverTooLong);
             return;

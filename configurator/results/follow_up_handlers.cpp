@@ -15,8 +15,10 @@ void Aufmass_Kova_1::Command5_Click()
         return;
     // A spacing typed and not yet entered is committed as Enter commits it
     // (the spacing kept from rising, the gutter stress, the column check):
-    // the checks below run on the values it leaves.
-    commitPendingValues(PendingForgets::GutterStressAndColumn);
+    // the checks below run on the values it leaves, also on the spacing kept
+    // when a raised one was refused. The other boxes committed when the
+    // button took the focus.
+    commitWaitingValues();
     // The eight fields of the roof and a column chosen.
     const QString inputs[] = {Combo1->text(), Combo2->text(), Combo3->text(), Combo5->text(),      Combo6->text(),
                               Combo7->text(), Feldbreite->text(), Feldteilung1->text(), ComboStuetze->text()};

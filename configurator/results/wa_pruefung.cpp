@@ -3,16 +3,29 @@
 #include <QCloseEvent>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <limits>
 
 #include "common/numbers.h"
 #include "common/window_centring.h"
 #include "configurator/frame/aufmass_kova_1.h"
+#include "configurator/geometry_loads/precision.h"
 #include "configurator/results/wall_anchor.h"
 
 namespace {
 
 // The prompt stood in two lines 4095 twips wide.
 constexpr int storedPromptWidth = 4095 / twipsPerPixel;
+
+// A box read with the lenient parser, in single precision; a number beyond
+// it (or beyond a double) is infinite, which gives no load.
+float leniently(const QString &text)
+{
+    try {
+        return kova::geo::single(kova::val(text));
+    } catch (const kova::RuntimeError &) {
+        return std::numeric_limits<float>::infinity();
+    }
+}
 
 } // namespace
 
@@ -105,23 +118,24 @@ void WA_Pruefung::Command1_Click()
     // A check of inputs that are not there (no rafter, a blanked dimension)
     // would report an anchor load of nothing as sound.
     bool complete = !rafter.isEmpty();
-    try {
-        const bool twoFields = kova::val(m_main.Anzahlfelder->text()) == 2;
-        in.fieldWidth = static_cast<float>(kova::val(twoFields ? m_main.Feldbreite->text() : m_main.Feldteilung1->text()));
-        // The clear field width of the current inputs: equal-pane mode keeps
-        // it up to date; otherwise it follows from the field width and the
-        // rafter's field division.
-        if (m_main.Feldteilung->value() == 1) {
-            in.clearFieldWidth = w.lichteFeldbreite;
-        } else {
-            const auto c = results::fieldWidthAddend(rafter, m_main.Wandli->value() != 0, m_main.Wandre->value() != 0);
-            complete = complete && c.has_value();
-            in.clearFieldWidth = static_cast<float>(kova::val(m_main.Feldbreite->text())) - c.value_or(0);
-        }
-        if (in.material == WallMaterial::Stahl)
+    const bool twoFields = leniently(m_main.Anzahlfelder->text()) == 2;
+    in.fieldWidth = leniently(twoFields ? m_main.Feldbreite->text() : m_main.Feldteilung1->text());
+    // The clear field width of the current inputs: equal-pane mode keeps it
+    // up to date; otherwise it follows from the field width and the rafter's
+    // field division.
+    if (m_main.Feldteilung->value() == 1) {
+        in.clearFieldWidth = w.lichteFeldbreite;
+    } else {
+        const auto c = results::fieldWidthAddend(rafter, m_main.Wandli->value() != 0, m_main.Wandre->value() != 0);
+        complete = complete && c.has_value();
+        in.clearFieldWidth = leniently(m_main.Feldbreite->text()) - c.value_or(0);
+    }
+    if (in.material == WallMaterial::Stahl) {
+        try {
             in.pitch = kova::toNumber(m_main.Neigungswinkel->text());
-    } catch (const kova::RuntimeError &) {
-        complete = false;
+        } catch (const kova::RuntimeError &) {
+            complete = false;
+        }
     }
     if (!complete || in.freieTraegerlaenge <= 0 || in.clearFieldWidth <= 0 || in.fieldWidth <= 0) {
         kova::messageBox(m_main.meldung(17));
@@ -129,10 +143,16 @@ void WA_Pruefung::Command1_Click()
     }
 
     m_main.Werte.Ankerlast = 0;
-    const results::WallAnchorVerdict verdict = results::wallAnchorCheck(in);
-    m_main.Werte.Ankerlast = verdict.Ankerlast;
-    kova::messageBox(verdict.text, verdict.title, kova::Buttons::Ok, verdict.icon);
-    m_main.Maueranker->setText(kova::formatFixed(verdict.Ankerlast));
+    // A field width too large to compute with (a stored record can bring
+    // one) gives no load: the common error report, and no result is kept.
+    const std::optional<results::WallAnchorVerdict> verdict = results::wallAnchorCheck(in);
+    if (!verdict) {
+        m_main.fehlerbericht();
+        return;
+    }
+    m_main.Werte.Ankerlast = verdict->Ankerlast;
+    kova::messageBox(verdict->text, verdict->title, kova::Buttons::Ok, verdict->icon);
+    m_main.Maueranker->setText(kova::formatFixed(verdict->Ankerlast));
     m_main.Werte.Wandmaterial = results::wallMaterialName(in.material);
 }
 

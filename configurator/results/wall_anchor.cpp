@@ -52,7 +52,7 @@ std::optional<float> fieldWidthAddend(const QString &rafter, bool wallLeft, bool
     return static_cast<float>(kova::rafter::fieldWidthAddend(section->family, wallLeft, wallRight));
 }
 
-WallAnchorVerdict wallAnchorCheck(const WallAnchorInput &in)
+std::optional<WallAnchorVerdict> wallAnchorCheck(const WallAnchorInput &in)
 {
     const Material &m = materialOf(in.material);
     const float L = in.freieTraegerlaenge;
@@ -69,11 +69,16 @@ WallAnchorVerdict wallAnchorCheck(const WallAnchorInput &in)
     const float gammaQ = m.partialFactors && !ndtl ? 1.5f : 1.0f;
     const float F = (snow * snowArea * gammaQ + gammaG * glassLoad + rafterLoad) * k;
 
+    if (!std::isfinite(F))
+        return std::nullopt;
+
     WallAnchorVerdict out;
     out.Ankerlast = F;
     if (in.material == WallMaterial::Stahl) {
         const float lateral = static_cast<float>(F * std::sin(in.pitch * pi / 180));
         const float U = static_cast<float>(F / 33.7 + lateral / 59.5);
+        if (!std::isfinite(U))
+            return std::nullopt;
         out.passes = U < 1.0f;
         out.text = out.passes ? QStringLiteral("M12-10.9 ok ") + kova::formatFixed(U) + QStringLiteral(" < 1,0")
                               : QStringLiteral("M12-10.9 \u00FCberlastet ") + kova::formatFixed(U)

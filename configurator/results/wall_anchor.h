@@ -42,7 +42,8 @@ struct WallAnchorVerdict {
     kova::Icon icon = kova::Icon::None;
 };
 
-// The load F on one anchor and the message of the verdict.
-WallAnchorVerdict wallAnchorCheck(const WallAnchorInput &in);
+// The load F on one anchor and the message of the verdict; nothing when
+// the inputs give no finite load (a field width beyond single precision).
+std::optional<WallAnchorVerdict> wallAnchorCheck(const WallAnchorInput &in);
 
 } // namespace results

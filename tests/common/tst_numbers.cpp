@@ -26,6 +26,8 @@ private slots:
     void toNumber_data();
     void toNumber();
     void toSingleOverflow();
+    void numberReadAlike_data();
+    void numberReadAlike();
 
     void formatSingle_data();
     void formatSingle();
@@ -149,6 +151,48 @@ void TstNumbers::toSingleOverflow()
     QCOMPARE(kova::toNumber(QStringLiteral("1E39")), 1e39);
     QVERIFY_THROWS_EXCEPTION(RuntimeError, kova::toSingle(QStringLiteral("1E39")));
     QVERIFY_THROWS_EXCEPTION(RuntimeError, kova::toSingle(QStringLiteral("-1E39")));
+}
+
+// A typed number every reader takes alike: the lenient parser reads the
+// value, or its whole part where it stops at a decimal comma.
+void TstNumbers::numberReadAlike_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("expected");
+    QTest::addColumn<bool>("alike");
+    const double none = 0;
+    QTest::newRow("whole") << german << "1107" << 1107.0 << true;
+    QTest::newRow("decimal comma") << german << "9,5" << 9.5 << true;
+    QTest::newRow("written by the program") << german << "4668,74368164223" << 4668.74368164223 << true;
+    QTest::newRow("exponent") << german << "1e3" << 1000.0 << true;
+    QTest::newRow("single precision's largest range") << german << "3e38" << 3e38 << true;
+    QTest::newRow("negative") << german << "-5" << -5.0 << true;
+    QTest::newRow("blanks around") << german << " 5 " << 5.0 << true;
+    QTest::newRow("thousands separator") << german << "1.107" << none << false;
+    QTest::newRow("separator and comma") << german << "4.668,7" << none << false;
+    QTest::newRow("point as decimal separator") << german << "1.5" << none << false;
+    QTest::newRow("exponent after a comma") << german << "1,5e3" << none << false;
+    QTest::newRow("beyond single precision") << german << "1e39" << none << false;
+    QTest::newRow("beyond any number") << german << "1e400" << none << false;
+    QTest::newRow("blank inside") << german << "5 5" << none << false;
+    QTest::newRow("no number") << german << "abc" << none << false;
+    QTest::newRow("empty") << german << "" << none << false;
+    QTest::newRow("English decimal point") << english << "9.5" << 9.5 << true;
+    QTest::newRow("English thousands separator") << english << "1,107" << none << false;
+}
+
+void TstNumbers::numberReadAlike()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, text);
+    QFETCH(double, expected);
+    QFETCH(bool, alike);
+    QLocale::setDefault(locale);
+    const std::optional<double> read = kova::numberReadAlike(text);
+    QCOMPARE(read.has_value(), alike);
+    if (alike)
+        QCOMPARE(*read, expected);
 }
 
 // ---------------------------------------------------------------------------

@@ -48,9 +48,9 @@ private slots:
 
     // Project 1 has the spacing 4079,101 with the gutter at 85 and the
     // column at 4,457. A spacing of 3671 typed and not entered shows neither
-    // the gutter stress nor the column, nor prints them beside the 3671;
-    // Enter gives 68,7 and 4,188. A typed 4500, which Enter refuses, prints
-    // no stress of 4500 or of 4079.
+    // the gutter stress nor the column; Enter gives 68,7 and 4,188, shown
+    // and printed. A typed 4500, which Enter refuses, gives back the 4079
+    // the rafter choice set and its stresses.
     void typedSpacingCountsOnEnter()
     {
         ConfiguratorFixture f;
@@ -68,10 +68,6 @@ private slots:
             QCOMPARE(shownGauge(gauge), QStringLiteral("-"));
         QCOMPARE(gauges->Label8->caption(), QString());
         QCOMPARE(gauges->Label5->caption(), QString());
-        const auto pending = printSummary(f, QStringLiteral("getippt.pdf"));
-        QCOMPARE(summaryRow(pending, QString::fromUtf8("Stützweite")), QString::fromUtf8("Stützweite | 3671 mm"));
-        QCOMPARE(summaryRow(pending, QStringLiteral("Spannung")), QStringLiteral("Spannung Rinne | "));
-        QCOMPARE(summaryRow(pending, QStringLiteral("Alurohr")), QStringLiteral("Alurohr 100/100/4 | "));
 
         QTest::keyClick(w.Stuetzweite, Qt::Key_Return);
         QCOMPARE(shownGauge(w.Gauge2), QStringLiteral("68,721"));
@@ -89,10 +85,6 @@ private slots:
 
         QVERIFY(chooseItem(w.ComboStuetze, QStringLiteral("Alurohr 100/100/4")));
         typeInto(w.Stuetzweite, QStringLiteral("4500"));
-        const auto refused = printSummary(f, QStringLiteral("zuweit.pdf"));
-        QCOMPARE(summaryRow(refused, QString::fromUtf8("Stützweite")), QString::fromUtf8("Stützweite | 4500 mm"));
-        QCOMPARE(summaryRow(refused, QStringLiteral("Spannung")), QStringLiteral("Spannung Rinne | "));
-        QCOMPARE(summaryRow(refused, QStringLiteral("Alurohr")), QStringLiteral("Alurohr 100/100/4 | "));
         f.dialogs->clearCalls();
         QTest::keyClick(w.Stuetzweite, Qt::Key_Return);
         QCOMPARE(timesShown(f, QString::fromUtf8("Die Stützweite darf nur verringert werden")), 1);
@@ -100,6 +92,77 @@ private slots:
         QCOMPARE(w.Stuetzweite->text(), QStringLiteral("4079"));
         QCOMPARE(shownGauge(w.Gauge2), QStringLiteral("84,845"));
         QCOMPARE(shownGauge(w.Gauge4), QStringLiteral("4,457"));
+    }
+
+    // Every print command of the menu first commits a value that waits in
+    // its box (the focus still there), as Enter does. A value refused, by
+    // the common error report or because the spacing may only be lowered,
+    // prints nothing: no print dialog, the value in force back with the
+    // focus. A value taken prints with its results: the snow load 0,5, and
+    // the spacing 3671 with the gutter at 68 and the column at 4,19.
+    void printCommandsCommitAWaitingValue_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("inForce");
+        QTest::addColumn<QStringList>("refusal");
+        QTest::addColumn<QStringList>("printedRows");
+        const QString snow = QStringLiteral("Schneelast");
+        const QString spacing = QString::fromUtf8("Stützweite");
+        const QStringList reported = commonErrorReport();
+        for (const char *command :
+             {"zdrucken", "zuPos", "Ladecontrol", "Aufma\u00DF_Etikettdrucken1", "Aufma\u00DF_Etikettdrucken2"}) {
+            const QString name = QString::fromUtf8(command);
+            QTest::newRow(qPrintable(name + QStringLiteral(", snow load -5"))) << name << snow << "-5" << "0,68"
+                                                                               << reported << QStringList();
+        }
+        QTest::newRow("zdrucken, spacing raised")
+            << "zdrucken" << spacing << "4500" << "4079" << QStringList{spacingRefused} << QStringList();
+        QTest::newRow("zdrucken, snow load 0,5")
+            << "zdrucken" << snow << "0,5" << "0,5" << QStringList()
+            << QStringList{QStringLiteral("Schneelast Dach | 0,5 kN / m^2"), QString::fromUtf8("gewählter Träger | ")};
+        QTest::newRow("zuPos, spacing lowered")
+            << "zuPos" << spacing << "3671" << "3671" << QStringList()
+            << QStringList{QString::fromUtf8("Stützweite | 3671 mm"), QStringLiteral("Spannung Rinne | 68 N/mm2"),
+                           QStringLiteral("Alurohr 100/100/4 | Spannung 4,19 kN/cm2")};
+    }
+    void printCommandsCommitAWaitingValue()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, inForce);
+        QFETCH(QStringList, refusal);
+        QFETCH(QStringList, printedRows);
+        ConfiguratorFixture f;
+        f.folder.touch({QStringLiteral("DEU.txt"), QStringLiteral("EIGEN.txt")});
+        Aufmass_Kova_1 &w = f.start(true);
+        QVERIFY(typeProjectOneInWindZone1(w));
+        auto *target = f.find<kova::TextBox>(box);
+        QVERIFY(target);
+
+        typeInto(target, typed);
+        QVERIFY(target->isPending());
+        f.dialogs->clearCalls();
+        const QString pdf = f.folder.file(QStringLiteral("gedruckt.pdf"));
+        f.dialogs->scriptPrintToPdf(pdf);
+        f.choose(command);
+        QCOMPARE(target->text(), inForce);
+        QVERIFY(!target->isPending());
+        QCOMPARE(focusedName(&w), box);
+        const auto printSetups = std::count_if(f.dialogs->calls.begin(), f.dialogs->calls.end(),
+                                               [](const DialogCall &c) { return c.kind == DialogCall::PrintSetup; });
+        if (!refusal.isEmpty()) {
+            QCOMPARE(box == u"Schneelast" ? errorReportsShown(f) : boxesShown(f), refusal);
+            QCOMPARE(printSetups, 0);
+            QVERIFY(!QFileInfo::exists(pdf));
+            return;
+        }
+        QCOMPARE(printSetups, 1);
+        const QList<printpdf::Word> words = printpdf::words(pdf);
+        for (const QString &row : printedRows)
+            QCOMPARE(summaryRow(words, row.section(u' ', 0, 0)), row);
     }
 
     // "Fußkonsole etc." of the reduced edition with a spacing typed and not
@@ -388,6 +451,34 @@ private slots:
         QTest::keyClick(w.Schneelast, Qt::Key_Return);
         focusByUser(w.Tiefe);
         QCOMPARE(f.dialogs->messages().size(), 1);
+    }
+
+    // A snow load so large that the required inertia passes single
+    // precision needs a steel substructure like any load too large for the
+    // rafters: its box once, no rafter, and no required inertia (0).
+    void snowLoadBeyondTheStaticsSaysSo_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("1e37") << "1e37";
+        QTest::newRow("3e38") << "3e38";
+    }
+    void snowLoadBeyondTheStaticsSaysSo()
+    {
+        QFETCH(QString, typed);
+        ConfiguratorFixture f;
+        f.folder.touch({QStringLiteral("DEU.txt")});
+        Aufmass_Kova_1 &w = f.start(true);
+        QVERIFY(typeRoofOfProjectOneInWindZone1(w));
+        QVERIFY(chooseItem(w.Combo2, QStringLiteral("12 mm")));
+        QCOMPARE(w.Combo7->listCount(), 14);
+
+        typeInto(w.Schneelast, typed);
+        f.dialogs->clearCalls();
+        QTest::keyClick(w.Schneelast, Qt::Key_Return);
+        QCOMPARE(boxesShown(f), QStringList{QStringLiteral("Kova1: ") + steelOnly});
+        QCOMPARE(w.Schneelast->text(), typed);
+        QCOMPARE(w.Combo7->listCount(), 0);
+        QCOMPARE(inertiaShown(w), QStringLiteral("0"));
     }
 
     // Project 1 without its rafter has the snow load 0,68, 14 rafters and

@@ -479,11 +479,14 @@ private slots:
             QVERIFY2(texts.count(text) == 1,
                      qPrintable(QStringLiteral("%1 times: %2").arg(texts.count(text)).arg(text)));
 
-        // Printing through the menu leaves the focus, and the value, in the box.
-        const QList<Result> shown = shownResults(w, *gauges, printSummary(f, QStringLiteral("getippt.pdf")));
+        // Printing through the menu leaves the focus in the box; it first
+        // commits a value waiting for Enter, as Enter does. A value refused
+        // there (a spacing raised) prints nothing.
+        const QList<printpdf::Word> printed = printSummary(f, QStringLiteral("getippt.pdf"));
+        const QList<Result> shown = shownResults(w, *gauges, printed);
         QCOMPARE(focusedName(&w), name);
         const Result &printedGutter = resultOf(shown, gutterRow);
-        QVERIFY2(printedGutter.computed == resultOf(shown, QStringLiteral("Gauge2")).computed,
+        QVERIFY2(printed.isEmpty() || printedGutter.computed == resultOf(shown, QStringLiteral("Gauge2")).computed,
                  qPrintable(QStringLiteral("printed \"%1\" beside the gauge Gauge2 showing %2")
                                 .arg(printedGutter.text, describe(resultOf(shown, QStringLiteral("Gauge2"))))));
         const QString typed = box->text();

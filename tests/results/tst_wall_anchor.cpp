@@ -82,13 +82,13 @@ private slots:
         in.snowZone = zone;
         in.steelFrame = steelFrame;
         in.pitch = 10;
-        const auto v = results::wallAnchorCheck(in);
+        const auto v = results::wallAnchorCheck(in).value();
         QVERIFY2(std::abs(v.Ankerlast - F) < 1e-5, qPrintable(QString::number(v.Ankerlast, 'g', 9)));
     }
 
     void workedExampleMessage()
     {
-        const auto v = results::wallAnchorCheck(example(WallMaterial::Beton));
+        const auto v = results::wallAnchorCheck(example(WallMaterial::Beton)).value();
         QVERIFY(v.passes);
         QCOMPARE(v.text, QStringLiteral("Wandschienenbefestigung ok 1,05 kN"));
         QCOMPARE(v.title, QStringLiteral("Maueranker"));
@@ -99,7 +99,7 @@ private slots:
     {
         auto in = snowOnly(WallMaterial::Hochlochziegel, 0);
         in.SchneelastMittel = 1.0f;
-        QCOMPARE(results::wallAnchorCheck(in).Ankerlast, 0.25f); // (1 + 0) / 2 x 1 x 0.5
+        QCOMPARE(results::wallAnchorCheck(in).value().Ankerlast, 0.25f); // (1 + 0) / 2 x 1 x 0.5
     }
 
     // Equal to the limit passes (0.4 and 0.8 as single values); just above fails.
@@ -123,12 +123,12 @@ private slots:
         // Beton carries the factor 1.5 on snow: 2 x limit / 1.5 of snow.
         const float factor = material == WallMaterial::Beton ? 1.5f : 1.0f;
         auto in = snowOnly(material, 2 * limit / factor);
-        auto v = results::wallAnchorCheck(in);
+        auto v = results::wallAnchorCheck(in).value();
         QCOMPARE(v.Ankerlast, limit);
         QVERIFY(v.passes);
         QVERIFY(v.text.startsWith(QStringLiteral("Wandschienenbefestigung ok ")));
         in = snowOnly(material, std::nextafter(2 * limit / factor, 100.0f) * 1.0001f);
-        v = results::wallAnchorCheck(in);
+        v = results::wallAnchorCheck(in).value();
         QVERIFY(!v.passes);
         QCOMPARE(v.text, warning + kova::formatFixed(v.Ankerlast) + QStringLiteral(" kN"));
         QCOMPARE(v.icon, kova::Icon::Critical);
@@ -153,7 +153,7 @@ private slots:
         QFETCH(QString, text);
         auto in = snowOnly(WallMaterial::Stahl, snow);
         in.pitch = pitch;
-        const auto v = results::wallAnchorCheck(in);
+        const auto v = results::wallAnchorCheck(in).value();
         QCOMPARE(v.Ankerlast, snow * 0.75f);
         QCOMPARE(v.text, text);
         QCOMPARE(v.title, QStringLiteral("Schraube an Stahlrahmen"));

@@ -1,7 +1,8 @@
 // The wall-anchor check through the real windows: the two preconditions of
 // "WA-Befestigung prüfen", the check of the chosen material with its message
-// and results, the refusals of a check without inputs, the clear field width
-// without equal-pane mode, unloading by the close box, and "Neu".
+// and results, the refusals of a check without inputs or with a field width
+// it cannot compute with, the clear field width without equal-pane mode,
+// unloading by the close box, and "Neu".
 #include <QtTest>
 #include <utility>
 
@@ -190,6 +191,32 @@ private slots:
         QCOMPARE(w.Werte.Wandmaterial, QStringLiteral("Kalksandstein"));
     }
 
+    // A field width beyond what the check computes with, as a stored record
+    // may bring it, gets the common error report and never passes in
+    // silence; the anchor checked before stays.
+    void fieldWidthBeyondComputing_data()
+    {
+        QTest::addColumn<QString>("fieldWidth");
+        QTest::newRow("beyond single precision") << "1e300";
+        QTest::newRow("beyond any number") << "1e400";
+    }
+    void fieldWidthBeyondComputing()
+    {
+        QFETCH(QString, fieldWidth);
+        example(true, fieldWidth);
+        Aufmass_Kova_1 &w = *f->window;
+        w.Maueranker->setText(QStringLiteral("0,90"));
+        w.Werte.Wandmaterial = QStringLiteral("Kalksandstein");
+        f->dialogs->clearCalls();
+        check(QStringLiteral("Option1"));
+        QCOMPARE(f->dialogs->beeps(), 1);
+        QCOMPARE(f->dialogs->messages().size(), 1);
+        QCOMPARE(f->dialogs->messages()[0].text, QString::fromUtf8("Überprüfen Sie Ihre Eingaben!"));
+        QCOMPARE(f->dialogs->messages()[0].icon, kova::Icon::Critical);
+        QCOMPARE(w.Maueranker->text(), QStringLiteral("0,90"));
+        QCOMPARE(w.Werte.Wandmaterial, QStringLiteral("Kalksandstein"));
+    }
+
     // Without equal-pane mode the clear width is the field width less the
     // rafter's field-division addend, not a value left from earlier.
     void clearWidthWithoutEqualPanes()
@@ -207,9 +234,9 @@ private slots:
         in.GewichtTraeger = 0.03f;
         in.SchneelastMittel = 0.85f;
         in.SchneelastWand = 1.05f;
-        QCOMPARE(w.Werte.Ankerlast, results::wallAnchorCheck(in).Ankerlast);
+        QCOMPARE(w.Werte.Ankerlast, results::wallAnchorCheck(in).value().Ankerlast);
         in.clearFieldWidth = 300;
-        QVERIFY(w.Werte.Ankerlast != results::wallAnchorCheck(in).Ankerlast);
+        QVERIFY(w.Werte.Ankerlast != results::wallAnchorCheck(in).value().Ankerlast);
     }
 
     // The close box unloads: the next opening selects "Beton" again.
