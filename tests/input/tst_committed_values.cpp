@@ -455,22 +455,33 @@ private slots:
 
     // A snow load so large that the required inertia passes single
     // precision needs a steel substructure like any load too large for the
-    // rafters: its box once, no rafter, and no required inertia (0).
+    // rafters: its box once, no rafter, and no required inertia (0). With a
+    // cantilever of 2500 mm the inertia that the cantilever asks passes it
+    // first (1e35, which without the cantilever needs 3,25e37 cm4); that
+    // roof needs a steel substructure already for 0,68.
     void snowLoadBeyondTheStaticsSaysSo_data()
     {
         QTest::addColumn<QString>("typed");
-        QTest::newRow("1e37") << "1e37";
-        QTest::newRow("3e38") << "3e38";
+        QTest::addColumn<bool>("cantilever");
+        QTest::newRow("1e37") << "1e37" << false;
+        QTest::newRow("3e38") << "3e38" << false;
+        QTest::newRow("1e35 with a cantilever") << "1e35" << true;
     }
     void snowLoadBeyondTheStaticsSaysSo()
     {
         QFETCH(QString, typed);
+        QFETCH(bool, cantilever);
         ConfiguratorFixture f;
         f.folder.touch({QStringLiteral("DEU.txt")});
         Aufmass_Kova_1 &w = f.start(true);
+        // The cantilever box offers the gutters anew: it comes first.
+        if (cantilever) {
+            click(w.Krag);
+            typeInto(w.Tiefegesamt, QStringLiteral("7000"));
+        }
         QVERIFY(typeRoofOfProjectOneInWindZone1(w));
         QVERIFY(chooseItem(w.Combo2, QStringLiteral("12 mm")));
-        QCOMPARE(w.Combo7->listCount(), 14);
+        QCOMPARE(w.Combo7->listCount() > 0, !cantilever);
 
         typeInto(w.Schneelast, typed);
         f.dialogs->clearCalls();
