@@ -4,7 +4,8 @@
 // which empty the rafter list), and a typed snow load on Enter or on leaving
 // (one run of the rafter statics, one box for one typed value). From the
 // first key typed until then, the results that the commit computes again or
-// forgets show "not computed", on screen and in print. A box whose value the
+// forgets show "not computed", on screen and in print; the print commands
+// commit a value waiting for Enter first. A box whose value the
 // computations read as a number refuses, when it is committed, every text
 // that is no number of its range or that its readers would take as different
 // values: the snow load, and the pitch, rafter lengths and field division

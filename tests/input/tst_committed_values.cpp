@@ -1,8 +1,10 @@
 // A value typed into a box whose computation runs on Enter or on leaving the
 // box counts once it is committed: until then the results that the commit
 // computes again show nothing, on screen and in print; the commit computes
-// them once. Boxes that the program alone writes and no computation reads
-// forget nothing. All on project 1 with wind zone 1 inland.
+// them once. A print command commits a value waiting for Enter first, and
+// prints nothing when it is refused. Boxes that the program alone writes and
+// no computation reads forget nothing. All on project 1 with wind zone 1
+// inland.
 #include <QtTest>
 
 #include "configurator/documents/wireframe_view.h"
