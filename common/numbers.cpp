@@ -114,7 +114,7 @@ std::optional<double> numberReadAlike(const QString &text)
 float toSingle(const QString &text)
 {
     const double v = toNumber(text);
-    if (std::fabs(v) > 3.402823466e38)
+    if (std::fabs(v) > std::numeric_limits<float>::max())
         throw RuntimeError(QStringLiteral("\"%1\" overflows a single value").arg(text));
     return static_cast<float>(v);
 }

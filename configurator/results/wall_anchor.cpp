@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/numbers.h"
+#include "configurator/geometry_loads/precision.h"
 #include "configurator/rafter_statics/rafter_field_division.h"
 #include "configurator/rafter_statics/rafter_sections.h"
 
@@ -58,9 +59,11 @@ std::optional<WallAnchorVerdict> wallAnchorCheck(const WallAnchorInput &in)
     const float L = in.freieTraegerlaenge;
     const float b = in.clearFieldWidth;
     const float B = in.fieldWidth;
-    const float cornerDeduction = static_cast<float>(std::pow(b / 1000.0f, 2) / 4);
+    // Values beyond single precision are kept as infinite ones: no load.
+    const float cornerDeduction = kova::geo::single(std::pow(b / 1000.0f, 2) / 4);
     const float snowArea = (L / 2000.0f) * (B / 1000.0f) - cornerDeduction;
-    const float glassLoad = static_cast<float>(((L / 2000.0f) * (b / 1000.0f) - cornerDeduction) * (in.Glasstaerke * 0.025));
+    const float glassLoad =
+        kova::geo::single(((L / 2000.0f) * (b / 1000.0f) - cornerDeduction) * (in.Glasstaerke * 0.025));
     const float snow = (in.SchneelastMittel + in.SchneelastWand) / 2.0f;
     const float rafterLoad = in.GewichtTraeger * L / 1000.0f;
     const float k = in.steelFrame ? 0.25f : 0.5f;
@@ -77,8 +80,6 @@ std::optional<WallAnchorVerdict> wallAnchorCheck(const WallAnchorInput &in)
     if (in.material == WallMaterial::Stahl) {
         const float lateral = static_cast<float>(F * std::sin(in.pitch * pi / 180));
         const float U = static_cast<float>(F / 33.7 + lateral / 59.5);
-        if (!std::isfinite(U))
-            return std::nullopt;
         out.passes = U < 1.0f;
         out.text = out.passes ? QStringLiteral("M12-10.9 ok ") + kova::formatFixed(U) + QStringLiteral(" < 1,0")
                               : QStringLiteral("M12-10.9 \u00FCberlastet ") + kova::formatFixed(U)

@@ -44,6 +44,7 @@ struct WallAnchorVerdict {
 
 // The load F on one anchor and the message of the verdict; nothing when
 // the inputs give no finite load (a field width beyond single precision).
+// A finite load gives a finite screw utilisation, which is below it.
 std::optional<WallAnchorVerdict> wallAnchorCheck(const WallAnchorInput &in);
 
 } // namespace results

@@ -480,11 +480,14 @@ private slots:
                      qPrintable(QStringLiteral("%1 times: %2").arg(texts.count(text)).arg(text)));
 
         // Printing through the menu leaves the focus in the box; it first
-        // commits a value waiting for Enter, as Enter does. A value refused
-        // there (a spacing raised) prints nothing.
+        // commits a value waiting for Enter, as Enter does. A value that the
+        // box refuses there (a spacing raised, a pitch of 90 or more) is
+        // replaced by the value in force, and nothing is printed.
+        const QString typedValue = box->text();
         const QList<printpdf::Word> printed = printSummary(f, QStringLiteral("getippt.pdf"));
         const QList<Result> shown = shownResults(w, *gauges, printed);
         QCOMPARE(focusedName(&w), name);
+        QCOMPARE(printed.isEmpty(), box->text() != typedValue);
         const Result &printedGutter = resultOf(shown, gutterRow);
         QVERIFY2(printed.isEmpty() || printedGutter.computed == resultOf(shown, QStringLiteral("Gauge2")).computed,
                  qPrintable(QStringLiteral("printed \"%1\" beside the gauge Gauge2 showing %2")
