@@ -1,5 +1,7 @@
 #include "common/menu_item.h"
 
+#include "common/commands.h"
+
 namespace kova {
 
 MenuItem::MenuItem(const QString &name, const QString &caption, QObject *parent) : QAction(caption, parent)
@@ -8,7 +10,7 @@ MenuItem::MenuItem(const QString &name, const QString &caption, QObject *parent)
     connect(this, &QAction::triggered, this, [this] {
         // QAction toggles a checked item on its own; the command does its own ticking.
         showMark();
-        dispatchUserEvent(onClick);
+        raiseCommand(onClick);
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Menu and menu item. Setting a check mark raises nothing; choosing the item
-// raises Click and leaves the check mark to the command.
+// raises Click as a command (the values waiting in boxes are committed first)
+// and leaves the check mark to the command.
 #include <QAction>
 #include <QMenu>
 

@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "common/commands.h"
+
 namespace kova {
 
 namespace {
@@ -49,7 +51,9 @@ CommandButton::CommandButton(const QString &name, const QString &caption, QWidge
 {
     setObjectName(name);
     setMouseTracking(true);
-    connect(this, &QPushButton::clicked, this, [this] { dispatchUserEvent(onClick); });
+    // A command: the values waiting in the boxes of other windows are
+    // committed first; the click took the focus of its own window.
+    connect(this, &QPushButton::clicked, this, [this] { raiseCommand(onClick, window()); });
 }
 
 bool CommandButton::event(QEvent *e)

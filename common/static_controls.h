@@ -52,6 +52,8 @@ public:
     QString caption() const { return text(); }
     void setCaption(const QString &caption) { setText(caption); }
 
+    // A command (common/commands.h): the values waiting in the boxes of the
+    // other windows are committed first.
     Handler onClick;
 
 protected:

@@ -278,14 +278,15 @@ void TextBox::commit(bool byUser)
 
 bool TextBox::commitAsEnter()
 {
-    if (!takePendingValue(OnEnter))
+    if (!m_pending)
         return true;
-    const QString committed = QLineEdit::text();
-    commit(false);
+    const QString typed = QLineEdit::text();
+    if (takePendingValue(OnEnter))
+        commit(false);
     int keyAscii = 13;
     if (onKeyPress)
         dispatch([&] { onKeyPress(keyAscii); });
-    return QLineEdit::text() == committed;
+    return !m_pending && QLineEdit::text() == typed;
 }
 
 void TextBox::commitOnEnter()

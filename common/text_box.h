@@ -47,11 +47,13 @@ public:
     // a typed value is pending, the one it would replace, also while its
     // commit runs.
     QString valueInForce() const { return m_inForce; }
-    // A command that needs the result of a value waiting for Enter commits
-    // it as Enter in the box does: onCommit, then KeyPress with Enter, nested
-    // in the command. A box with nothing pending, or one that commits only on
-    // leaving, is left alone. False when the commit refused the value: its
-    // handlers wrote another text into the box in its place.
+    // A command commits a waiting value as Enter in the box does, nested in
+    // the command: a box that commits on Enter runs onCommit, then KeyPress
+    // with Enter; one that commits only on leaving gets KeyPress with Enter,
+    // whose handler moves the focus on and so commits it. A box with nothing
+    // pending is left alone. True when the box took the value typed; false
+    // when its handlers wrote another text in its place (a refusal), or when
+    // the value still waits because Enter moved the focus nowhere.
     bool commitAsEnter();
 
     Handler onChange;

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QDate>
 
+#include "common/commands.h"
 #include "common/data_folder.h"
 #include "common/error_report.h"
 #include "common/numbers.h"
@@ -166,8 +167,10 @@ void Aufmass_Kova_1::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
+    // Closing is a command: a value waiting in a box is committed first, and
+    // a value refused keeps the window open without the question.
     bool close = false;
-    kova::dispatch([&] { close = Form_Unload(); });
+    kova::raiseCommand([&] { close = Form_Unload(); });
     if (!close) {
         event->ignore();
         return;

@@ -182,11 +182,6 @@ public:
     enum class PendingForgets { RafterList, GutterStressAndColumn };
     void connectCommittedInputs();
     bool valuePending(PendingForgets what) const;
-    // A command that works with the values on screen commits every value
-    // waiting for Enter first, as Enter in its box does. False when a box
-    // refused its value (the value in force is back, with the focus); the
-    // boxes after it are left waiting.
-    bool commitWaitingValues();
     void Breite_Change();
     void Tiefe_Change();
     void H2_Change();

@@ -3,6 +3,8 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
+#include "common/commands.h"
+
 RecordNavigator::RecordNavigator(const QString &name, QWidget *parent) : QWidget(parent)
 {
     setObjectName(name);
@@ -27,6 +29,6 @@ QPushButton *RecordNavigator::addMove(const QString &suffix, const QString &symb
     button->setFixedWidth(40);
     button->setFocusPolicy(Qt::NoFocus); // moving through records keeps the logical focus where it is
     layout()->addWidget(button);
-    connect(button, &QPushButton::clicked, this, [this, handler] { kova::dispatchUserEvent(this->*handler); });
+    connect(button, &QPushButton::clicked, this, [this, handler] { kova::raiseCommand(this->*handler); });
     return button;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The record navigator of the project database: a bar with the four moves
 // first, previous, next and last. The window shows and hides it; each button
-// raises its handler through the event dispatch of the control layer.
+// raises its handler as a command of the control layer (the values waiting in
+// boxes are committed first).
 #include <QWidget>
 
 #include "common/events.h"

@@ -4,8 +4,9 @@
 // which empty the rafter list), and a typed snow load on Enter or on leaving
 // (one run of the rafter statics, one box for one typed value). From the
 // first key typed until then, the results that the commit computes again or
-// forgets show "not computed", on screen and in print; the print commands
-// commit a value waiting for Enter first. A box whose value the
+// forgets show "not computed", on screen and in print; every command of a
+// menu or of another window commits a waiting value first, as Enter in its
+// box does (common/commands.h). A box whose value the
 // computations read as a number refuses, when it is committed, every text
 // that is no number of its range or that its readers would take as different
 // values: the snow load, and the pitch, rafter lengths and field division
@@ -111,13 +112,4 @@ bool Aufmass_Kova_1::valuePending(PendingForgets what) const
     return std::any_of(std::begin(committedInputs), std::end(committedInputs), [&](const CommittedInput &input) {
         return input.forgets == what && (this->*input.box)->isPending();
     });
-}
-
-bool Aufmass_Kova_1::commitWaitingValues()
-{
-    for (const CommittedInput &input : committedInputs) {
-        if (!(this->*input.box)->commitAsEnter())
-            return false;
-    }
-    return true;
 }

@@ -2,6 +2,7 @@
 // chosen rafter and column, one message per finding.
 #include <algorithm>
 
+#include "common/commands.h"
 #include "common/dialogs.h"
 #include "common/events.h"
 #include "common/numbers.h"
@@ -18,7 +19,7 @@ void Aufmass_Kova_1::Command5_Click()
     // the checks below run on the values it leaves, also on the spacing kept
     // when a raised one was refused. The other boxes committed when the
     // button took the focus.
-    commitWaitingValues();
+    kova::commitWaitingValues();
     // The eight fields of the roof and a column chosen.
     const QString inputs[] = {Combo1->text(), Combo2->text(), Combo3->text(), Combo5->text(),      Combo6->text(),
                               Combo7->text(), Feldbreite->text(), Feldteilung1->text(), ComboStuetze->text()};

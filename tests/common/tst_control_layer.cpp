@@ -244,6 +244,8 @@ private slots:
     void programWriteShowsTheStart();
     void committedValue_data();
     void committedValue();
+    void commandsCommitWaitingValues_data();
+    void commandsCommitWaitingValues();
     void lockedBox_data();
     void lockedBox();
 
@@ -913,7 +915,8 @@ void TstControlLayer::controlKeysReachTheFilter()
 // ends it, unless it is written inside the user's own change (a cap). A
 // command commits a pending value as Enter does.
 // Script: digits are typed, '\r' Enter, '\t' leaves the box, 'w' writes "5"
-// by program, 'c' is a command that commits the box.
+// by program, 'c' is a command that commits the box, 'm' makes Enter in the
+// box move the focus on from then on.
 void TstControlLayer::committedValue_data()
 {
     QTest::addColumn<int>("commitOn");
@@ -932,7 +935,8 @@ void TstControlLayer::committedValue_data()
     QTest::newRow("a program write of the same text ends it too") << enter << "5w\r" << "change pending key13" << false;
     QTest::newRow("a command commits as Enter does") << enter << "1c" << "change pending commit key13" << false;
     QTest::newRow("a command commits nothing that is not pending") << enter << "c" << "" << false;
-    QTest::newRow("a command leaves a value that waits for leaving") << leaving << "1c" << "change pending" << true;
+    QTest::newRow("a command gives Enter to a value that waits for leaving") << leaving << "m1c" << "change pending key13 commit lost" << false;
+    QTest::newRow("a value that waits for leaving waits on where Enter stays") << leaving << "1c" << "change pending key13" << true;
     QTest::newRow("a value capped while typed stays pending") << enter << "12\r" << "change pending change change pending commit key13" << false;
     QTest::newRow("a box that commits nothing") << int(TextBox::Never) << "1\r\t" << "change key13 lost" << false;
 }
@@ -946,7 +950,7 @@ void TstControlLayer::committedValue()
 
     TestWindow w;
     auto *box = w.add<TextBox>(QStringLiteral("Stuetzweite"));
-    w.add<TextBox>(QStringLiteral("next"));
+    auto *next = w.add<TextBox>(QStringLiteral("next"));
     QVERIFY(showAndActivate(w.window.get()));
     box->setFocus();
     box->setCommittedOn(commitOn);
@@ -962,14 +966,20 @@ void TstControlLayer::committedValue()
         QVERIFY(!box->isPending());
         seen << QStringLiteral("commit");
     };
+    bool enterMovesOn = false;
     box->onKeyPress = [&](int &k) {
-        if (k == 13)
-            seen << QStringLiteral("key13");
+        if (k != 13)
+            return;
+        seen << QStringLiteral("key13");
+        if (enterMovesOn)
+            next->setFocus();
     };
     box->onLostFocus = [&] { seen << QStringLiteral("lost"); };
 
     for (const QChar c : script) {
-        if (c == u'\t')
+        if (c == u'm')
+            enterMovesOn = true;
+        else if (c == u'\t')
             QTest::keyClick(box, Qt::Key_Tab);
         else if (c == u'w')
             box->setText(QStringLiteral("5"));
@@ -980,6 +990,70 @@ void TstControlLayer::committedValue()
     }
     QCOMPARE(seen.join(u' '), events);
     QCOMPARE(box->isPending(), pending);
+}
+
+// A command with a value waiting for Enter in a box: a menu item and a button
+// of another window commit it first, as Enter does; a value the box refuses
+// (its commit writes "0" in place of "9") leaves the command undone. A
+// button of the box's own window took the focus from the box, and the value
+// waits on for Enter.
+void TstControlLayer::commandsCommitWaitingValues_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("events");
+    QTest::addColumn<bool>("pending");
+
+    QTest::newRow("menu item, value taken") << "menu" << "5" << "commit key13 command" << false;
+    QTest::newRow("menu item, value refused") << "menu" << "9" << "commit key13" << false;
+    QTest::newRow("button of another window, value taken") << "other" << "5" << "commit key13 command" << false;
+    QTest::newRow("button of another window, value refused") << "other" << "9" << "commit key13" << false;
+    QTest::newRow("button of its own window") << "own" << "9" << "command" << true;
+}
+
+void TstControlLayer::commandsCommitWaitingValues()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, typed);
+    QFETCH(QString, events);
+    QFETCH(bool, pending);
+
+    TestWindow w;
+    auto *box = w.add<TextBox>(QStringLiteral("Schneelast"));
+    auto *ownButton = w.add<CommandButton>(QStringLiteral("Command1"), QStringLiteral("own"));
+    Menu menu(QStringLiteral("Datei"), QStringLiteral("Datei"), w.window.get());
+    MenuItem *item = menu.addItem(QStringLiteral("zdrucken"), QStringLiteral("Drucken"));
+    TestWindow other;
+    auto *otherButton = other.add<CommandButton>(QStringLiteral("Command2"), QStringLiteral("other"));
+    other.window->show();
+    QVERIFY(showAndActivate(w.window.get()));
+    box->setCommittedOn(TextBox::OnEnter);
+    box->setText(QStringLiteral("1"));
+    box->setFocus();
+
+    QStringList seen;
+    box->onCommit = [&] {
+        seen << QStringLiteral("commit");
+        if (box->text() == u"9")
+            box->setText(QStringLiteral("0"));
+    };
+    box->onKeyPress = [&](int &k) {
+        if (k == 13)
+            seen << QStringLiteral("key13");
+    };
+    const Handler command = [&] { seen << QStringLiteral("command"); };
+    item->onClick = ownButton->onClick = otherButton->onClick = command;
+
+    box->selectAll();
+    typeKeys(box, typed);
+    QVERIFY(box->isPending());
+    if (source == u"menu")
+        item->trigger();
+    else
+        QTest::mouseClick(source == u"own" ? ownButton : otherButton, Qt::LeftButton);
+    QCOMPARE(seen.join(u' '), events);
+    QCOMPARE(box->isPending(), pending);
+    QCOMPARE(box->text(), typed == u"9" && !pending ? QStringLiteral("0") : typed);
 }
 
 void TstControlLayer::programWriteShowsTheStart()

@@ -479,14 +479,16 @@ private slots:
             QVERIFY2(texts.count(text) == 1,
                      qPrintable(QStringLiteral("%1 times: %2").arg(texts.count(text)).arg(text)));
 
-        // Printing through the menu leaves the focus in the box; it first
-        // commits a value waiting for Enter, as Enter does. A value that the
-        // box refuses there (a spacing raised, a pitch of 90 or more) is
-        // replaced by the value in force, and nothing is printed.
+        // Printing through the menu first commits a value that waits, as
+        // Enter in its box does: the focus stays in the box, except in the
+        // folding-wall box, whose Enter moves on to the glazing list. A
+        // value that the box refuses there (a spacing raised, a pitch of 90
+        // or more) is replaced by the value in force, and nothing is printed.
         const QString typedValue = box->text();
         const QList<printpdf::Word> printed = printSummary(f, QStringLiteral("getippt.pdf"));
         const QList<Result> shown = shownResults(w, *gauges, printed);
-        QCOMPARE(focusedName(&w), name);
+        QCOMPARE(focusedName(&w), name == u"Faltanlage" ? QStringLiteral("Combo2") : name);
+        QVERIFY(!box->isPending());
         QCOMPARE(printed.isEmpty(), box->text() != typedValue);
         const Result &printedGutter = resultOf(shown, gutterRow);
         QVERIFY2(printed.isEmpty() || printedGutter.computed == resultOf(shown, QStringLiteral("Gauge2")).computed,
