@@ -224,6 +224,34 @@ private slots:
         kind.run(f);
         QCOMPARE(kind.outcome(f, box), again);
     }
+
+    // The refusal speaks the language of the edition: a snow load of -1
+    // typed on a new project for "Anna" and "Speichern" chosen.
+    void refusalSpeaksTheLanguageOfTheEdition_data()
+    {
+        QTest::addColumn<QString>("marker");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("report");
+        QTest::newRow("German") << "DEU.txt" << kunden
+                                << QString::fromUtf8("Fehlerbehandlung!: Überprüfen Sie Ihre Eingaben!");
+        QTest::newRow("Polish") << "POL.txt" << "klijeci" << QString::fromUtf8("błedne działanie!: Sprawdz dane!");
+    }
+    void refusalSpeaksTheLanguageOfTheEdition()
+    {
+        QFETCH(QString, marker);
+        QFETCH(QString, table);
+        QFETCH(QString, report);
+        ConfiguratorFixture f;
+        f.folder.touch({marker});
+        Aufmass_Kova_1 &w = f.start(true);
+        typeInto(w.Bauherr, QStringLiteral("Anna"));
+        typeInto(w.Schneelast, QStringLiteral("-1"));
+        f.dialogs->clearCalls();
+        f.choose(QStringLiteral("speichern"));
+        QCOMPARE(boxesShown(f), QStringList{report});
+        QCOMPARE(w.Schneelast->text(), QString());
+        QCOMPARE(tableRows(dbFile(f), table), QList<QVariantMap>());
+    }
 };
 
 QTEST_MAIN(TestCommandsTakeWaitingValues)
