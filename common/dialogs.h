@@ -4,6 +4,7 @@
 // real dialogs; tests install a scripted one (tests/support).
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -56,6 +57,8 @@ public:
 
 // The service in use; the Qt one unless another is installed.
 DialogService &dialogs();
+// How many message and input boxes the service in use has been asked to show.
+std::uint64_t boxesShown();
 // Installs a service (tests); nullptr returns to the Qt one.
 void installDialogService(std::unique_ptr<DialogService> service);
 

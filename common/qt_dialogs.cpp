@@ -94,6 +94,43 @@ std::unique_ptr<DialogService> &current()
     return service;
 }
 
+// Every call reaches the service in use; the boxes it shows are counted.
+class CountingDialogs : public DialogService {
+public:
+    Answer messageBox(const MessageBoxRequest &r) override
+    {
+        ++shown;
+        return service().messageBox(r);
+    }
+    std::optional<QString> inputBox(const InputBoxRequest &r) override
+    {
+        ++shown;
+        return service().inputBox(r);
+    }
+    void beep() override { service().beep(); }
+    PrintDestination printSetup(const PrintSetupRequest &r) override { return service().printSetup(r); }
+    QString openFile(const QString &startFolder, const QString &filter) override
+    {
+        return service().openFile(startFolder, filter);
+    }
+
+    std::uint64_t shown = 0;
+
+private:
+    static DialogService &service()
+    {
+        if (!current())
+            current() = std::make_unique<QtDialogService>();
+        return *current();
+    }
+};
+
+CountingDialogs &counting()
+{
+    static CountingDialogs c;
+    return c;
+}
+
 QString &title()
 {
     static QString t;
@@ -102,12 +139,9 @@ QString &title()
 
 } // namespace
 
-DialogService &dialogs()
-{
-    if (!current())
-        current() = std::make_unique<QtDialogService>();
-    return *current();
-}
+DialogService &dialogs() { return counting(); }
+
+std::uint64_t boxesShown() { return counting().shown; }
 
 void installDialogService(std::unique_ptr<DialogService> service) { current() = std::move(service); }
 

@@ -6,6 +6,8 @@
 #include <QMenu>
 #include <QRegularExpression>
 
+#include "common/dialogs.h"
+
 namespace kova {
 
 namespace {
@@ -47,7 +49,7 @@ TextBox::TextBox(const QString &name, QWidget *parent) : QLineEdit(parent)
     setAcceptDrops(false);
     connect(this, &QLineEdit::textEdited, this, [this] {
         // Pending before anything runs, so that what the change starts sees it.
-        m_pending = m_commitOn != Never;
+        m_pending = m_commitOn != Never && (m_pending || !m_waitsOnlyWhile || m_waitsOnlyWhile());
         raiseChange(ChangeBy::User, onChange);
         // The Change handler may have left the box, which committed the value.
         if (m_pending && onPending)
@@ -283,10 +285,12 @@ bool TextBox::commitAsEnter()
     const QString typed = QLineEdit::text();
     if (takePendingValue(OnEnter))
         commit(false);
+    m_boxesWhenLeft.reset();
     int keyAscii = 13;
     if (onKeyPress)
         dispatch([&] { onKeyPress(keyAscii); });
-    return !m_pending && QLineEdit::text() == typed;
+    const bool checkShowedABox = m_boxesWhenLeft && boxesShown() > *m_boxesWhenLeft;
+    return !m_pending && QLineEdit::text() == typed && !checkShowedABox;
 }
 
 void TextBox::commitOnEnter()
@@ -297,6 +301,7 @@ void TextBox::commitOnEnter()
 
 void TextBox::leavingFocus(bool byUser)
 {
+    m_boxesWhenLeft = boxesShown();
     if (takePendingValue(OnLeaving))
         commit(byUser);
 }

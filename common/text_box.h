@@ -6,6 +6,9 @@
 // pending and when it is committed.
 #include <QClipboard>
 #include <QLineEdit>
+#include <cstdint>
+#include <functional>
+#include <optional>
 
 #include "common/value_control.h"
 
@@ -37,8 +40,14 @@ public:
     QColor backColor() const;
 
     // When a typed value takes effect: on Enter, on leaving the box, or both.
+    // A box that is checked on leaving it may wait only while a condition
+    // holds at the first key (the depth, while a total depth is set).
     enum CommitOn { Never = 0, OnEnter = 1, OnLeaving = 2 };
-    void setCommittedOn(int commitOn) { m_commitOn = commitOn; }
+    void setCommittedOn(int commitOn, std::function<bool()> onlyWhile = {})
+    {
+        m_commitOn = commitOn;
+        m_waitsOnlyWhile = std::move(onlyWhile);
+    }
     // True from the user's first change of the text until it is committed;
     // a write of the program ends it (one nested in the user's own change,
     // as a value capped while it is typed, does not).
@@ -52,8 +61,9 @@ public:
     // with Enter; one that commits only on leaving gets KeyPress with Enter,
     // whose handler moves the focus on and so commits it. A box with nothing
     // pending is left alone. True when the box took the value typed; false
-    // when its handlers wrote another text in its place (a refusal), or when
-    // the value still waits because Enter moved the focus nowhere.
+    // when its handlers wrote another text in its place (a refusal), when
+    // the handlers that leaving the box ran (its check) showed a box, or
+    // when the value still waits because Enter moved the focus nowhere.
     bool commitAsEnter();
 
     Handler onChange;
@@ -104,7 +114,11 @@ private:
 
     int m_limit = 0;
     int m_commitOn = Never;
+    std::function<bool()> m_waitsOnlyWhile;
     bool m_pending = false;
+    // The boxes shown before the focus last left the box; none while it has
+    // not left it during a commit as Enter.
+    std::optional<std::uint64_t> m_boxesWhenLeft;
     QString m_inForce;
 };
 

@@ -140,6 +140,12 @@ public:
     void Anzahlfelder_LostFocus();
     void H1_LostFocus();
     void Tiefegesamt_LostFocus();
+    // The cantilever shows the total depth and it is filled: the depth must
+    // stay below it.
+    bool totalDepthSet() const;
+    // A total depth that does not exceed the depth is refused with its
+    // message: emptied, and the focus goes back into it.
+    void refuseTotalDepthNotAboveDepth();
     // The count row of equal-pane mode: the count box unlocked and right
     // after `H1` in the tab order (with the yellow count box and the wall
     // connection shown when `full`), or locked with the wall connection off.

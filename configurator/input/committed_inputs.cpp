@@ -6,7 +6,11 @@
 // first key typed until then, the results that the commit computes again or
 // forgets show "not computed", on screen and in print; every command of a
 // menu or of another window commits a waiting value first, as Enter in its
-// box does (common/commands.h). A box whose value the
+// box does (common/commands.h). The boxes that take each key at once but are
+// checked or completed when they are left (the total depth, the number of
+// fields, the gutter height, and the depth while a total depth is set) wait
+// too, so that a command leaves them first; a box that their check shows
+// leaves the command undone. A box whose value the
 // computations read as a number refuses, when it is committed, every text
 // that is no number of its range or that its readers would take as different
 // values: the snow load, and the pitch, rafter lengths and field division
@@ -46,6 +50,8 @@ struct CommittedInput {
     // What the commit runs besides the box's own KeyPress and LostFocus
     // handlers, which run for a committed value as for any other.
     void (C::*onCommit)();
+    // A typed value waits only while this holds at its first key.
+    bool (C::*waitsOnlyWhile)() const = nullptr;
 };
 
 const CommittedInput committedInputs[] = {
@@ -65,6 +71,13 @@ const CommittedInput committedInputs[] = {
     {&C::traegerlaenge, kova::TextBox::OnEnter | kova::TextBox::OnLeaving, std::nullopt, zeroOrMore, nullptr},
     {&C::Traegerlaengegesamt, kova::TextBox::OnEnter | kova::TextBox::OnLeaving, std::nullopt, zeroOrMore, nullptr},
     {&C::Feldteilung1, kova::TextBox::OnEnter | kova::TextBox::OnLeaving, std::nullopt, zeroOrMore, nullptr},
+    // Checked or completed by their own LostFocus handlers: the total depth
+    // must exceed the depth, the count must leave fields of some width, and
+    // the gutter height sets the count row and a flat roof's wall height.
+    {&C::Tiefegesamt, kova::TextBox::OnLeaving, std::nullopt, std::nullopt, nullptr},
+    {&C::Anzahlfelder, kova::TextBox::OnLeaving, std::nullopt, std::nullopt, nullptr},
+    {&C::H1, kova::TextBox::OnLeaving, std::nullopt, std::nullopt, nullptr},
+    {&C::Tiefe, kova::TextBox::OnLeaving, std::nullopt, std::nullopt, nullptr, &C::totalDepthSet},
 };
 
 // A committed text the box takes: any text, or a number of its range that
@@ -92,7 +105,10 @@ void Aufmass_Kova_1::connectCommittedInputs()
 {
     for (const CommittedInput &input : committedInputs) {
         kova::TextBox *box = this->*input.box;
-        box->setCommittedOn(input.commitOn);
+        std::function<bool()> onlyWhile;
+        if (input.waitsOnlyWhile)
+            onlyWhile = [this, condition = input.waitsOnlyWhile] { return (this->*condition)(); };
+        box->setCommittedOn(input.commitOn, std::move(onlyWhile));
         // Each one sees the pending value and shows nothing it would replace.
         if (input.forgets == Forgets::RafterList)
             box->onPending = [this] { rafterStaticsInputChanged(); };

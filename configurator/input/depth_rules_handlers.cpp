@@ -1,6 +1,6 @@
 // Leaving the gutter height `H1` (the wall height of a flat roof, the count
-// row of equal-pane mode) and the total depth `Tiefegesamt` (which must
-// exceed the depth).
+// row of equal-pane mode), and the total depth `Tiefegesamt` or the depth
+// `Tiefe` (the total depth must exceed the depth, whichever of them changed).
 #include "common/dialogs.h"
 #include "common/numbers.h"
 #include "configurator/frame/aufmass_kova_1.h"
@@ -34,13 +34,14 @@ void Aufmass_Kova_1::H1_LostFocus()
     }
 }
 
-void Aufmass_Kova_1::Tiefegesamt_LostFocus()
+bool Aufmass_Kova_1::totalDepthSet() const
 {
-    Bildstopp = 1;
-    Image1->clearPicture();
     // Without the cantilever the box is hidden and its value does not count.
-    if (Tiefegesamt->isHidden())
-        return;
+    return !Tiefegesamt->isHidden() && !Tiefegesamt->text().isEmpty();
+}
+
+void Aufmass_Kova_1::refuseTotalDepthNotAboveDepth()
+{
     const double depth = kova::val(Tiefe->text());
     const double totalDepth = kova::val(Tiefegesamt->text());
     if (depth >= totalDepth) {
@@ -48,4 +49,22 @@ void Aufmass_Kova_1::Tiefegesamt_LostFocus()
         Tiefegesamt->clear();
         Tiefegesamt->setFocus();
     }
+}
+
+void Aufmass_Kova_1::Tiefegesamt_LostFocus()
+{
+    Bildstopp = 1;
+    Image1->clearPicture();
+    // An empty total depth is refused as well: the cantilever needs one.
+    if (!Tiefegesamt->isHidden())
+        refuseTotalDepthNotAboveDepth();
+}
+
+// A depth raised to the total depth or above it refuses the total depth, as
+// leaving the total depth does; an empty total depth is asked for there.
+void Aufmass_Kova_1::Tiefe_LostFocus()
+{
+    stopHelpAnimation();
+    if (totalDepthSet())
+        refuseTotalDepthNotAboveDepth();
 }

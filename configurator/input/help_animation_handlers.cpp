@@ -30,7 +30,6 @@ void Aufmass_Kova_1::Combo6_GotFocus() { playHelpAnimation(u"Combo6"); }
 void Aufmass_Kova_1::Combo8_GotFocus() { playHelpAnimation(u"Combo8"); }
 
 void Aufmass_Kova_1::Breite_LostFocus() { stopHelpAnimation(); }
-void Aufmass_Kova_1::Tiefe_LostFocus() { stopHelpAnimation(); }
 void Aufmass_Kova_1::H2_LostFocus() { stopHelpAnimation(); }
 void Aufmass_Kova_1::Combo2_LostFocus() { stopHelpAnimation(); }
 void Aufmass_Kova_1::Combo3_LostFocus() { stopHelpAnimation(); }

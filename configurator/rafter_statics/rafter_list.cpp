@@ -120,9 +120,11 @@ void compute(const RafterStaticsInput &in, RafterStaticsResult &out)
         c.branch = branch;
         c.tiefe = in.tiefe;
         c.tiefegesamt = in.tiefegesamt;
-        // The cantilever step divides by the depth and reads the total depth.
-        positive(in.tiefe);
-        number(in.tiefegesamt);
+        // The cantilever step divides by the depth and reads the total depth,
+        // which must exceed it: one that does not counts as missing.
+        const double depth = positive(in.tiefe);
+        if (!(number(in.tiefegesamt) > depth))
+            throw RuntimeError(QStringLiteral("total depth not above the depth"));
         if (branch == GutterBranch::Other) {
             c.breite = positive(in.breite);
             c.anzahlfelder = out.fieldCountTexts.isEmpty() ? number(in.anzahlfelder)

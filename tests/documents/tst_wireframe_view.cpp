@@ -13,10 +13,10 @@ namespace {
 // spacing and the side-support distance as the rafter choice writes them.
 void typeSmallRoof(Aufmass_Kova_1 &w, const QString &spacing = QStringLiteral("2500"))
 {
-    QTest::keyClicks(w.Breite, QStringLiteral("5000"));
-    QTest::keyClicks(w.Tiefe, QStringLiteral("3000"));
-    QTest::keyClicks(w.H2, QStringLiteral("3000"));
-    QTest::keyClicks(w.H1, QStringLiteral("2200"));
+    for (const auto &[box, text] : {std::pair{w.Breite, "5000"}, {w.Tiefe, "3000"}, {w.H2, "3000"}, {w.H1, "2200"}}) {
+        box->setFocus();
+        QTest::keyClicks(box, QString::fromLatin1(text));
+    }
     w.Anzahlfelder->setText(QStringLiteral("2"));
     w.Stuetzweite->setText(spacing);
     w.seitlichestuetzen->setText(QString());

@@ -179,8 +179,9 @@ private slots:
         QVERIFY(f.dialogs->calls.isEmpty());
     }
 
-    // "Neu" with the focus in the emptied count box reports nothing; the
-    // count check still runs when the user leaves the box himself.
+    // "Neu" with the focus in the count box, which the reset empties,
+    // reports nothing; the count check still runs when the user leaves the
+    // box himself. (A count typed and not yet taken would be checked first.)
     void newFromTheCountBoxReportsNothing()
     {
         ConfiguratorFixture f;
@@ -189,7 +190,7 @@ private slots:
         QCOMPARE(w.Feldteilung->value(), 1);
         w.Bauherr->setText(QStringLiteral("Kunde A"));
         w.Anzahlfelder->setFocus();
-        QTest::keyClicks(w.Anzahlfelder, QStringLiteral("3"));
+        w.Anzahlfelder->setText(QStringLiteral("3"));
         f.dialogs->clearCalls();
 
         f.choose(QStringLiteral("neu1"));

@@ -481,13 +481,18 @@ private slots:
 
         // Printing through the menu first commits a value that waits, as
         // Enter in its box does: the focus stays in the box, except in the
-        // folding-wall box, whose Enter moves on to the glazing list. A
-        // value that the box refuses there (a spacing raised, a pitch of 90
-        // or more) is replaced by the value in force, and nothing is printed.
+        // boxes that take their value on leaving, whose Enter moves on (the
+        // folding-wall glass to the glazing list, the gutter height to the
+        // count, the count to the gutter list). A value that the box refuses
+        // there (a spacing raised, a pitch of 90 or more) is replaced by the
+        // value in force, and nothing is printed.
+        const QHash<QString, QString> enterMovesOn{{QStringLiteral("Faltanlage"), QStringLiteral("Combo2")},
+                                                   {QStringLiteral("H1"), QStringLiteral("Anzahlfelder")},
+                                                   {QStringLiteral("Anzahlfelder"), QStringLiteral("Combo1")}};
         const QString typedValue = box->text();
         const QList<printpdf::Word> printed = printSummary(f, QStringLiteral("getippt.pdf"));
         const QList<Result> shown = shownResults(w, *gauges, printed);
-        QCOMPARE(focusedName(&w), name == u"Faltanlage" ? QStringLiteral("Combo2") : name);
+        QCOMPARE(focusedName(&w), enterMovesOn.value(name, name));
         QVERIFY(!box->isPending());
         QCOMPARE(printed.isEmpty(), box->text() != typedValue);
         const Result &printedGutter = resultOf(shown, gutterRow);
