@@ -915,8 +915,11 @@ void TstControlLayer::controlKeysReachTheFilter()
 // ends it, unless it is written inside the user's own change (a cap). A
 // command commits a pending value as Enter does.
 // Script: digits are typed, '\r' Enter, '\t' leaves the box, 'w' writes "5"
-// by program, 'c' is a command that commits the box, 'm' makes Enter in the
-// box move the focus on from then on.
+// by program, 'c' is a command that commits the box (and tells whether the
+// value was taken), 'm' makes Enter in the box move the focus on from then
+// on, 'r' makes its LostFocus handler show a box (a check on leaving), 'R'
+// its commit, and 'o' lets a typed value wait only while a condition holds
+// that does not.
 void TstControlLayer::committedValue_data()
 {
     QTest::addColumn<int>("commitOn");
@@ -933,10 +936,13 @@ void TstControlLayer::committedValue_data()
     QTest::newRow("committed once on Enter and leaving") << (enter | leaving) << "1\r\t" << "change pending commit key13 lost" << false;
     QTest::newRow("a program write ends the pending value") << enter << "1w\r" << "change pending change key13" << false;
     QTest::newRow("a program write of the same text ends it too") << enter << "5w\r" << "change pending key13" << false;
-    QTest::newRow("a command commits as Enter does") << enter << "1c" << "change pending commit key13" << false;
-    QTest::newRow("a command commits nothing that is not pending") << enter << "c" << "" << false;
-    QTest::newRow("a command gives Enter to a value that waits for leaving") << leaving << "m1c" << "change pending key13 commit lost" << false;
-    QTest::newRow("a value that waits for leaving waits on where Enter stays") << leaving << "1c" << "change pending key13" << true;
+    QTest::newRow("a command commits as Enter does") << enter << "1c" << "change pending commit key13 taken" << false;
+    QTest::newRow("a command commits nothing that is not pending") << enter << "c" << "taken" << false;
+    QTest::newRow("a command gives Enter to a value that waits for leaving") << leaving << "m1c" << "change pending key13 commit lost taken" << false;
+    QTest::newRow("a value that waits for leaving waits on where Enter stays") << leaving << "1c" << "change pending key13 not taken" << true;
+    QTest::newRow("a box shown by the check on leaving: not taken") << leaving << "mr1c" << "change pending key13 commit lost box not taken" << false;
+    QTest::newRow("a box shown by the commit on Enter: taken") << enter << "R1c" << "change pending commit box key13 taken" << false;
+    QTest::newRow("a value that waits only while a condition holds") << leaving << "o1c" << "change taken" << false;
     QTest::newRow("a value capped while typed stays pending") << enter << "12\r" << "change pending change change pending commit key13" << false;
     QTest::newRow("a box that commits nothing") << int(TextBox::Never) << "1\r\t" << "change key13 lost" << false;
 }
@@ -962,9 +968,17 @@ void TstControlLayer::committedValue()
             box->setText(QStringLiteral("9"));
     };
     box->onPending = [&] { seen << QStringLiteral("pending"); };
+    bool boxOnLeaving = false, boxOnCommit = false;
+    const auto showBox = [&] {
+        seen << QStringLiteral("box");
+        closeModalSoon();
+        messageBox(QStringLiteral("Achtung!"));
+    };
     box->onCommit = [&] {
         QVERIFY(!box->isPending());
         seen << QStringLiteral("commit");
+        if (boxOnCommit)
+            showBox();
     };
     bool enterMovesOn = false;
     box->onKeyPress = [&](int &k) {
@@ -974,17 +988,27 @@ void TstControlLayer::committedValue()
         if (enterMovesOn)
             next->setFocus();
     };
-    box->onLostFocus = [&] { seen << QStringLiteral("lost"); };
+    box->onLostFocus = [&] {
+        seen << QStringLiteral("lost");
+        if (boxOnLeaving)
+            showBox();
+    };
 
     for (const QChar c : script) {
         if (c == u'm')
             enterMovesOn = true;
+        else if (c == u'r')
+            boxOnLeaving = true;
+        else if (c == u'R')
+            boxOnCommit = true;
+        else if (c == u'o')
+            box->setCommittedOn(commitOn, [] { return false; });
         else if (c == u'\t')
             QTest::keyClick(box, Qt::Key_Tab);
         else if (c == u'w')
             box->setText(QStringLiteral("5"));
         else if (c == u'c')
-            box->commitAsEnter();
+            seen << QString::fromLatin1(box->commitAsEnter() ? "taken" : "not taken");
         else
             typeKeys(box, QString(c));
     }

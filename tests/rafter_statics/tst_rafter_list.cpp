@@ -434,8 +434,9 @@ private slots:
         QCOMPARE(r.notices.front(), Notice::CantileverTooLong);
     }
 
-    // Inputs the run reads that are no number, or divisors of 0: refused
-    // as a whole, nothing to publish or show.
+    // Inputs the run reads that are no number, or divisors of 0, and a
+    // total depth that does not exceed the depth (3000): refused as a whole,
+    // nothing to publish or show.
     void invalidInputIsRefused_data()
     {
         QTest::addColumn<QString>("box");
@@ -452,6 +453,8 @@ private slots:
         QTest::newRow("snow load no number") << "schneelast" << "1,2,3" << true << false;
         QTest::newRow("span 0") << "span" << "0" << true << false;
         QTest::newRow("total depth empty") << "tiefegesamt" << "" << true << true;
+        QTest::newRow("total depth equal to the depth") << "tiefegesamt" << "3000" << true << true;
+        QTest::newRow("total depth below the depth") << "tiefegesamt" << "2500" << true << true;
         QTest::newRow("depth 0 with cantilever") << "tiefe" << "0" << true << true;
         QTest::newRow("field count 0, other gutter") << "anzahlfelder" << "0" << true << true;
         QTest::newRow("field count empty, other gutter") << "anzahlfelder" << "" << true << true;
