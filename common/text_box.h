@@ -116,8 +116,8 @@ private:
     int m_commitOn = Never;
     std::function<bool()> m_waitsOnlyWhile;
     bool m_pending = false;
-    // The boxes shown before the focus last left the box; none while it has
-    // not left it during a commit as Enter.
+    // How many boxes had been shown when the focus last left the box;
+    // commitAsEnter clears it first, so that it tells whether Enter left it.
     std::optional<std::uint64_t> m_boxesWhenLeft;
     QString m_inForce;
 };

@@ -445,8 +445,7 @@ private slots:
         QTest::addColumn<QString>("marker");
         QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("report");
-        QTest::newRow("German") << "DEU.txt" << kunden
-                                << QString::fromUtf8("Fehlerbehandlung!: Überprüfen Sie Ihre Eingaben!");
+        QTest::newRow("German") << "DEU.txt" << kunden << commonReport;
         QTest::newRow("Polish") << "POL.txt" << "klijeci" << QString::fromUtf8("błedne działanie!: Sprawdz dane!");
     }
     void refusalSpeaksTheLanguageOfTheEdition()
