@@ -376,37 +376,61 @@ private slots:
     }
 
     // On the cantilever roof (depth 3000, total depth 3600) the depth is
-    // changed and left with a click into the customer box. Raised to the
-    // total depth or above, it refuses the total depth with the total
-    // depth's own box: emptied, with the focus, and no rafter is offered.
+    // changed and left with a click into the customer box, or "Speichern" is
+    // chosen with the focus still in it. Raised to the total depth or above,
+    // it refuses the total depth with the total depth's own box: emptied,
+    // with the focus, and no rafter is offered. With the cantilever unticked
+    // the total depth left in its hidden box is no rule: no box, and the
+    // command runs with the depth typed.
     void depthRaisedOverTheTotalDepth_data()
     {
+        QTest::addColumn<bool>("cantilever");
         QTest::addColumn<QString>("depth");
+        QTest::addColumn<QString>("leftBy");
         QTest::addColumn<QString>("totalDepth");
         QTest::addColumn<QStringList>("boxes");
-        QTest::newRow("raised over it") << "3700" << "" << QStringList{totalDepthRefused};
-        QTest::newRow("raised to it") << "3600" << "" << QStringList{totalDepthRefused};
-        QTest::newRow("raised below it") << "3500" << "3600" << QStringList();
+        QTest::addColumn<QString>("focus");
+        const QStringList refused{totalDepthRefused};
+        QTest::newRow("raised over it") << true << "3700" << "click" << "" << refused << "Tiefegesamt";
+        QTest::newRow("raised to it") << true << "3600" << "click" << "" << refused << "Tiefegesamt";
+        QTest::newRow("raised below it") << true << "3500" << "click" << "3600" << QStringList() << "Bauherr";
+        QTest::newRow("cantilever unticked, raised over it, left")
+            << false << "3700" << "click" << "3600" << QStringList() << "Bauherr";
+        QTest::newRow("cantilever unticked, raised over it, saved")
+            << false << "3700" << "save" << "3600" << QStringList() << "Tiefe";
     }
     void depthRaisedOverTheTotalDepth()
     {
+        QFETCH(bool, cantilever);
         QFETCH(QString, depth);
+        QFETCH(QString, leftBy);
         QFETCH(QString, totalDepth);
         QFETCH(QStringList, boxes);
+        QFETCH(QString, focus);
         ConfiguratorFixture f;
         f.folder.touch({QStringLiteral("DEU.txt")});
         Aufmass_Kova_1 &w = f.start(true);
         QVERIFY(typeCantileverRoof(w));
+        if (!cantilever) {
+            click(w.Krag);
+            QVERIFY(w.Tiefegesamt->isHidden());
+            QCOMPARE(w.Tiefegesamt->text(), QStringLiteral("3600"));
+        }
         typeInto(w.Tiefe, depth);
         // The zone lists refilled for the new pitch leave the offscreen
         // platform with a list's popup active: back to the main window.
         QApplication::setActiveWindow(&w);
         f.dialogs->clearCalls();
 
-        focusByUser(w.Bauherr);
+        if (leftBy == u"save")
+            f.choose(QStringLiteral("speichern"));
+        else
+            focusByUser(w.Bauherr);
         QCOMPARE(boxesShown(f), boxes);
         QCOMPARE(w.Tiefegesamt->text(), totalDepth);
-        QCOMPARE(focusedName(&w), boxes.isEmpty() ? QStringLiteral("Bauherr") : QStringLiteral("Tiefegesamt"));
+        QCOMPARE(focusedName(&w), focus);
+        if (leftBy == u"save")
+            QCOMPARE(storedValue(f, QStringLiteral("Muster"), QStringLiteral("Tiefe")), depth);
         if (boxes.isEmpty())
             return;
         // The snow zone, altitude, wind zone and glazing chosen again.
@@ -416,6 +440,35 @@ private slots:
                 QVERIFY(chooseItem(list, QString::fromLatin1(item)));
         }
         QCOMPARE(w.Combo7->items(), QStringList());
+    }
+
+    // The snow load, which Enter commits where it stands, left once; a box
+    // shown elsewhere since (the count refused); the load typed again waits,
+    // and "Speichern" takes it without a box.
+    void boxShownSinceTheBoxWasLeftRefusesNothing()
+    {
+        ConfiguratorFixture f;
+        f.folder.touch({QStringLiteral("DEU.txt")});
+        Aufmass_Kova_1 &w = f.start(true);
+        QVERIFY(typeProjectOneInWindZone1(w));
+        focusByUser(w.Schneelast);
+        // The focus leaving the rafter list leaves the offscreen platform
+        // with the list's popup active: back to the main window.
+        QApplication::setActiveWindow(&w);
+        typeInto(w.Anzahlfelder, QStringLiteral("1"));
+        f.dialogs->clearCalls();
+        QTest::keyClick(w.Anzahlfelder, Qt::Key_Return);
+        QCOMPARE(boxesShown(f), QStringList{countRefused});
+        typeInto(w.Anzahlfelder, QStringLiteral("5"));
+        QTest::keyClick(w.Anzahlfelder, Qt::Key_Return);
+
+        typeInto(w.Schneelast, QStringLiteral("0,5"));
+        QVERIFY(w.Schneelast->isPending());
+        f.dialogs->clearCalls();
+        f.choose(QStringLiteral("speichern"));
+        QCOMPARE(boxesShown(f), QStringList());
+        QVERIFY(!w.Schneelast->isPending());
+        QCOMPARE(storedValue(f, QStringLiteral("Muster"), QStringLiteral("Schneelast")), QStringLiteral("0,5"));
     }
 
     // A count of 1 refused with Enter is emptied; "Speichern" then shows no
