@@ -12,15 +12,22 @@
 //   large folder  the whole sample data folder plus 5,000 extra pictures
 //                 named as real pictures are ("x10000.bmp" ...)
 //
-// Both are temporary copies; the sample data folder stays untouched. Each
+// Both are temporary copies; the sample data folder stays untouched. The
+// projects are entered as the user enters them: each value typed with the
+// focus in its box and committed before the next box, so that no value waits
+// when an action is timed (a command would commit it first, and could refuse
+// and do nothing). Each timed action is checked to have done its work; the
+// bench ends with status 3, naming the action, when one did not. Each
 // action's median on the large folder must stay within 1.2 times its median
 // on the small one, a keystroke below 0.1 ms; the bench ends with status 2
 // when one does not.
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPushButton>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -131,26 +138,98 @@ template <typename Action> double timed(Action &&action)
 struct Samples {
     std::vector<double> startUp, widthKey, depthKey, zone, rafter, move, pictureInOtherCase;
     int dialogs = 0;
+    // How many of the timed actions did their work.
     int widthKeysWithRafters = 0;
+    int depthKeysThatMovedThePitch = 0;
+    int zonesChosen = 0;
+    int raftersChosen = 0;
+    int movesToTheOtherProject = 0;
 };
 
-// A complete project with the field width typed (equal panes off), so that
-// every keystroke in the width box reruns the rafter statics.
-bool enterProject(Aufmass_Kova_1 &w, const QString &customer)
+// The first box of the window whose typed value still waits to be committed;
+// "" when none does. A command would commit it first and could refuse.
+QString waitingBox(const Aufmass_Kova_1 &w)
 {
-    w.Bauherr->setText(customer);
-    w.Feldteilung->setValue(0);
-    choose(w.Combo1, "749545");
-    for (auto [box, text] : {std::pair{w.Tiefe, "3000"}, {w.H2, "3000"}, {w.H1, "2500"}, {w.Breite, "5000"},
-                             {w.Feldbreite, "1250"}}) {
-        box->clear();
-        QTest::keyClicks(box, QString::fromLatin1(text));
+    for (const kova::TextBox *box : w.findChildren<kova::TextBox *>()) {
+        if (box->isPending())
+            return box->objectName();
     }
+    return {};
+}
+
+// Moves the focus into a box as a click into it does.
+void clickInto(QWidget *box) { box->setFocus(Qt::MouseFocusReason); }
+
+// Types into a box as the user does: a click into the box, the keys over what
+// it holds, then Enter, which commits the value and moves the focus on.
+void typeIn(kova::TextBox *box, const QString &text)
+{
+    clickInto(box);
+    box->selectAll();
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+// A click on a check box where a click counts, as the user unticks it.
+void click(QCheckBox *box)
+{
+    QStyleOptionButton option;
+    option.initFrom(box);
+    const QRect clickable = box->style()->subElementRect(QStyle::SE_CheckBoxClickRect, &option, box);
+    QTest::mouseClick(box, Qt::LeftButton, {}, clickable.center());
+}
+
+// A project as the user enters it.
+struct Project {
+    const char *customer;
+    const char *width, *depth, *wallHeight, *gutterHeight;
+    const char *snowZone, *altitude;
+};
+
+// The project the keystrokes and choices are timed on.
+const Project benchProject{"Bench", "5000", "3000", "3000", "2500", "Schneelastzone 2", "0 - 285 m"};
+// The two stored projects that the record moves go between. Real projects
+// differ in their measurements and loads, so that a move rewrites them and
+// the roof is worked out anew.
+const Project storedProjects[] = {
+    {"Bench A", "5000", "3000", "3000", "2500", "Schneelastzone 2", "0 - 285 m"},
+    {"Bench B", "4520", "3500", "3100", "2400", "Schneelastzone 3", "0 - 255 m"},
+};
+
+// A complete project with equal panes off, so that every keystroke in the
+// width box reruns the rafter statics. The user types the count of fields in
+// equal-pane mode, which gives the field width, and then unticks the mode;
+// the field width stays and the gutter choice fills the glazing list again.
+// Every value is committed before the next box, as Enter commits it.
+bool enterProject(Aufmass_Kova_1 &w, const Project &project)
+{
+    const QString customer = QString::fromUtf8(project.customer);
+    typeIn(w.Bauherr, customer);
+    for (auto [box, text] : {std::pair{w.Breite, project.width}, {w.Tiefe, project.depth}, {w.H2, project.wallHeight},
+                             {w.H1, project.gutterHeight}})
+        typeIn(box, QString::fromUtf8(text));
+    if (w.Feldteilung->value() == 1) {
+        typeIn(w.Anzahlfelder, QStringLiteral("4"));
+        click(w.Feldteilung);
+    }
+    if (w.Feldteilung->value() != 0 || w.Feldbreite->text().isEmpty()) {
+        std::fprintf(stderr, "the project %s has no field width with equal panes off\n", qPrintable(customer));
+        return false;
+    }
+    choose(w.Combo1, "749545");
     choose(w.Combo6, "2001 - 2500 mm");
-    choose(w.Combo3, "Schneelastzone 2");
-    choose(w.Combo5, "0 - 285 m");
+    choose(w.Combo3, project.snowZone);
+    choose(w.Combo5, project.altitude);
     choose(w.Combo2, "10 mm");
-    return w.Combo7->listCount() > 0;
+    if (const QString box = waitingBox(w); !box.isEmpty()) {
+        std::fprintf(stderr, "the project %s leaves a value waiting in %s\n", qPrintable(customer), qPrintable(box));
+        return false;
+    }
+    if (w.Combo7->listCount() == 0) {
+        std::fprintf(stderr, "the project %s is not complete: no rafter list\n", qPrintable(customer));
+        return false;
+    }
+    return true;
 }
 
 // One data folder and the window that works on it.
@@ -191,17 +270,19 @@ bool measureRound(std::vector<Subject *> &subjects)
         w.show();
         w.activateWindow();
         (void)QTest::qWaitForWindowActive(&w);
-        if (enterProject(w, QStringLiteral("Bench")))
-            return true;
-        std::fprintf(stderr, "the project is not complete: no rafter list\n");
-        return false;
+        if (!enterProject(w, benchProject))
+            return false;
+        // The first rafter choice after start-up also rebuilds the glazing
+        // list, which empties the rafter list: a step of its own, not timed.
+        w.Combo7->setListIndex(0);
+        return true;
     });
     if (!started)
         return false;
 
-    // Rafter choice: one rafter of the list, the other one next time. The
-    // choice rewrites the field width, which clears the glazing; the glazing
-    // is chosen again (not timed) so that the rafter list is offered again.
+    // Rafter choice: one rafter of the list, the other one next time. After
+    // the first choice the glazing is chosen again (not timed), so that the
+    // list is offered again.
     const bool chosen = alternate(subjects, samplesPerRound, [](Subject &subject, int run) {
         Aufmass_Kova_1 &w = *subject.window;
         if (w.Combo7->listCount() == 0) {
@@ -215,73 +296,99 @@ bool measureRound(std::vector<Subject *> &subjects)
         }
         if (w.Combo7->listIndex() == index)
             w.Combo7->setListIndex(-1);
+        const QString rafter = w.Combo7->itemText(index);
         subject.samples.rafter.push_back(timed([&] { w.Combo7->setListIndex(index); }));
+        subject.samples.raftersChosen += w.Combo7->text() == rafter;
         return true;
     });
     if (!chosen)
         return false;
 
-    // Keystrokes in the width box: "4520" typed anew each time.
+    // Keystrokes in the width box, with the focus in it: "4520" typed anew
+    // each time.
     alternate(subjects, 1, [](Subject &subject, int) {
-        subject.window->Combo2->setListIndex(-1);
-        choose(subject.window->Combo2, "10 mm");
+        Aufmass_Kova_1 &w = *subject.window;
+        w.Combo2->setListIndex(-1);
+        choose(w.Combo2, "10 mm");
+        clickInto(w.Breite);
         return true;
     });
     alternate(subjects, samplesPerRound, [](Subject &subject, int run) {
         Aufmass_Kova_1 &w = *subject.window;
         const char digit = "4520"[run % 4];
         if (run % 4 == 0)
-            w.Breite->clear();
+            w.Breite->selectAll();
         subject.samples.widthKey.push_back(timed([&] { QTest::keyClick(w.Breite, digit); }));
         subject.samples.widthKeysWithRafters += w.Combo7->listCount() > 0;
         return true;
     });
 
-    // Keystrokes in the depth box: the last digit taken back and typed again.
-    // A new depth gives a new pitch, which asks for the zones again: the
-    // project is no longer complete after it.
+    // Keystrokes in the depth box, with the focus in it: the last digit taken
+    // back and typed again, each a new pitch. A new pitch asks for the zones
+    // again: the project is no longer complete after it.
+    alternate(subjects, 1, [](Subject &subject, int) {
+        clickInto(subject.window->Tiefe);
+        subject.window->Tiefe->end(false);
+        return true;
+    });
     alternate(subjects, samplesPerRound, [](Subject &subject, int run) {
         Aufmass_Kova_1 &w = *subject.window;
+        const QString pitch = w.Neigungswinkel->text();
         subject.samples.depthKey.push_back(
             timed([&] { QTest::keyClick(w.Tiefe, run % 2 ? Qt::Key_0 : Qt::Key_Backspace); }));
+        subject.samples.depthKeysThatMovedThePitch +=
+            w.Tiefe->text() == QLatin1String(run % 2 ? "3000" : "300") && w.Neigungswinkel->text() != pitch;
         return true;
     });
 
     // Snow zone choices, one zone and the other in turn.
     const bool zones = alternate(subjects, samplesPerRound, [](Subject &subject, int run) {
         Aufmass_Kova_1 &w = *subject.window;
-        const int index = w.Combo3->findText(QString::fromUtf8(run % 2 ? "Schneelastzone 3" : "Schneelastzone 2"));
+        const QString zone = QString::fromUtf8(run % 2 ? "Schneelastzone 3" : "Schneelastzone 2");
+        const int index = w.Combo3->findText(zone);
         if (index < 0) {
             std::fprintf(stderr, "no snow zone list to choose from\n");
             return false;
         }
         subject.samples.zone.push_back(timed([&] { w.Combo3->setListIndex(index); }));
+        subject.samples.zonesChosen += w.Combo3->text() == zone;
         return true;
     });
     if (!zones)
         return false;
 
-    // Moves between two stored projects.
+    // Moves between two stored projects. The user starts, enters and stores
+    // "Bench A" and "Bench B" through the record menu, browses and goes to
+    // the last record, "Bench B"; each timed move then goes back to the one
+    // stored before it or on to the last one again.
     const bool stored = alternate(subjects, 1, [](Subject &subject, int) {
         Aufmass_Kova_1 &w = *subject.window;
-        for (const char *customer : {"Bench A", "Bench B"}) {
-            w.neu_Click();
-            if (!enterProject(w, QString::fromLatin1(customer))) {
-                std::fprintf(stderr, "the project %s is not complete: no rafter list\n", customer);
+        for (const Project &project : storedProjects) {
+            w.neu->trigger();
+            if (!enterProject(w, project))
                 return false;
-            }
-            w.speichern_Click();
+            w.speichern->trigger();
         }
-        w.laden_Click();
-        QTest::mouseClick(w.Data1->firstButton(), Qt::LeftButton);
-        return true;
+        w.laden->trigger();
+        QTest::mouseClick(w.Data1->lastButton(), Qt::LeftButton);
+        const QString last = QString::fromUtf8(storedProjects[1].customer);
+        if (w.Bauherr->text() == last)
+            return true;
+        std::fprintf(stderr, "the last stored project is \"%s\", not \"%s\"\n", qPrintable(w.Bauherr->text()),
+                     qPrintable(last));
+        return false;
     });
     if (!stored)
         return false;
     alternate(subjects, samplesPerRound, [](Subject &subject, int run) {
         Aufmass_Kova_1 &w = *subject.window;
-        QPushButton *button = run % 2 ? w.Data1->previousButton() : w.Data1->nextButton();
+        const bool back = run % 2 == 0;
+        QPushButton *button = back ? w.Data1->previousButton() : w.Data1->nextButton();
+        const QString left = w.Bauherr->text();
         subject.samples.move.push_back(timed([&] { QTest::mouseClick(button, Qt::LeftButton); }));
+        const QString shown = w.Bauherr->text();
+        subject.samples.movesToTheOtherProject +=
+            shown != left && shown == QString::fromUtf8(storedProjects[back ? 0 : 1].customer);
         return true;
     });
 
@@ -310,6 +417,13 @@ struct Row {
     const char *what;
     std::vector<double> Samples::*samples;
     double limitMs; // 0: none
+};
+
+// How many of an action's timed runs did what the action is for.
+struct Check {
+    const char *what;
+    int Samples::*done;
+    std::vector<double> Samples::*samples;
 };
 
 } // namespace
@@ -371,9 +485,30 @@ int main(int argc, char *argv[])
         std::printf("%-28s %12.3f %12.3f %7.2f   %zu%s\n", row.what, s, l, ratio, (largeSamples.*row.samples).size(),
                     qPrintable(verdict));
     }
-    std::printf("\nwidth keystrokes that ended with a rafter list: small %d, large %d of %zu\n",
-                smallSamples.widthKeysWithRafters, largeSamples.widthKeysWithRafters, largeSamples.widthKey.size());
+    // Each timed action did its work, or its timing says nothing.
+    const Check checks[] = {
+        {"width keystrokes that ended with a rafter list", &Samples::widthKeysWithRafters, &Samples::widthKey},
+        {"depth keystrokes that gave a new pitch", &Samples::depthKeysThatMovedThePitch, &Samples::depthKey},
+        {"snow zone choices that left that zone chosen", &Samples::zonesChosen, &Samples::zone},
+        {"rafter choices that left that rafter chosen", &Samples::raftersChosen, &Samples::rafter},
+        {"record moves that showed the other project", &Samples::movesToTheOtherProject, &Samples::move},
+    };
+    std::printf("\n");
+    QStringList undone;
+    for (const Check &check : checks) {
+        const std::size_t timedSmall = (smallSamples.*check.samples).size();
+        const std::size_t timedLarge = (largeSamples.*check.samples).size();
+        const int doneSmall = smallSamples.*check.done;
+        const int doneLarge = largeSamples.*check.done;
+        std::printf("%s: small %d, large %d of %zu\n", check.what, doneSmall, doneLarge, timedLarge);
+        if (std::size_t(doneSmall) != timedSmall || std::size_t(doneLarge) != timedLarge)
+            undone << QString::fromLatin1(check.what);
+    }
     std::printf("boxes and beeps answered: small %d, large %d\n", smallSamples.dialogs, largeSamples.dialogs);
+    for (const QString &what : undone)
+        std::printf("NOT EVERY TIMED ACTION DID ITS WORK: %s\n", qPrintable(what));
+    if (!undone.isEmpty())
+        return 3;
     std::printf("%s\n", withinBounds ? "every action within its bounds"
                                      : "SOME ACTIONS DEPEND ON THE SIZE OF THE DATA FOLDER");
     return withinBounds ? 0 : 2;
