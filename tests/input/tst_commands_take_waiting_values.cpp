@@ -442,6 +442,51 @@ private slots:
         QCOMPARE(w.Combo7->items(), QStringList());
     }
 
+    // The cantilever ticked again over a total depth that the depth has
+    // reached meanwhile: the tick checks nothing and puts the focus into the
+    // total depth; leaving it refuses it.
+    void cantileverTickedAgainOverAnOldTotalDepth()
+    {
+        ConfiguratorFixture f;
+        f.folder.touch({QStringLiteral("DEU.txt")});
+        Aufmass_Kova_1 &w = f.start(true);
+        QVERIFY(typeCantileverRoof(w));
+        click(w.Krag);
+        typeInto(w.Tiefe, QStringLiteral("3700"));
+        QApplication::setActiveWindow(&w);
+        focusByUser(w.Bauherr);
+        f.dialogs->clearCalls();
+
+        click(w.Krag);
+        QCOMPARE(boxesShown(f), QStringList());
+        QCOMPARE(focusedName(&w), QStringLiteral("Tiefegesamt"));
+        QCOMPARE(w.Tiefegesamt->text(), QStringLiteral("3600"));
+        focusByUser(w.Bauherr);
+        QCOMPARE(boxesShown(f), QStringList{totalDepthRefused});
+        QCOMPARE(w.Tiefegesamt->text(), QString());
+        QCOMPARE(focusedName(&w), QStringLiteral("Tiefegesamt"));
+    }
+
+    // A button of the main window takes the focus: a total depth of 2500
+    // waiting in its box is refused first, and "WA-Befestigung prüfen" then
+    // opens the anchor window all the same.
+    void mainWindowButtonWorksAfterTheRefusal()
+    {
+        ConfiguratorFixture f;
+        f.folder.touch({QStringLiteral("DEU.txt")});
+        Aufmass_Kova_1 &w = f.start(true);
+        QVERIFY(typeCantileverRoof(w));
+        typeInto(w.Tiefegesamt, QStringLiteral("2500"));
+        QApplication::setActiveWindow(&w);
+        f.dialogs->clearCalls();
+
+        QTest::mouseClick(w.Command1, Qt::LeftButton);
+        QCOMPARE(boxesShown(f), QStringList{totalDepthRefused});
+        QCOMPARE(w.Tiefegesamt->text(), QString());
+        QCOMPARE(focusedName(&w), QStringLiteral("Tiefegesamt"));
+        QVERIFY(w.waPruefungWindow && w.waPruefungWindow->isVisible());
+    }
+
     // The snow load, which Enter commits where it stands, left once; a box
     // shown elsewhere since (the count refused); the load typed again waits,
     // and "Speichern" takes it without a box.
