@@ -334,10 +334,11 @@ bool measureRound(std::vector<Subject *> &subjects)
     alternate(subjects, samplesPerRound, [](Subject &subject, int run) {
         Aufmass_Kova_1 &w = *subject.window;
         const QString pitch = w.Neigungswinkel->text();
+        const QString depth = QString::fromUtf8(benchProject.depth); // ends in 0
         subject.samples.depthKey.push_back(
             timed([&] { QTest::keyClick(w.Tiefe, run % 2 ? Qt::Key_0 : Qt::Key_Backspace); }));
         subject.samples.depthKeysThatMovedThePitch +=
-            w.Tiefe->text() == QLatin1String(run % 2 ? "3000" : "300") && w.Neigungswinkel->text() != pitch;
+            w.Tiefe->text() == (run % 2 ? depth : depth.chopped(1)) && w.Neigungswinkel->text() != pitch;
         return true;
     });
 
