@@ -16,8 +16,21 @@
 // projects are entered as the user enters them: each value typed with the
 // focus in its box and committed before the next box, so that no value waits
 // when an action is timed (a command would commit it first, and could refuse
-// and do nothing). Each timed action is checked to have done its work; the
-// bench ends with status 3, naming the action, when one did not. Each
+// and do nothing). Each timed action is checked to have done its work, by
+// what that work writes and what would stay as it was without it:
+//
+//   width keystroke  the rafter list built anew, and the field count that the
+//                    rafter statics work out from the width now typed
+//   depth keystroke  the depth typed and a new pitch
+//   snow zone        the zone in the record's box "Schneelastzone" and that
+//                    zone's altitude classes offered
+//   rafter choice    the rafter in the record's box "Träger", and the stress
+//                    on the rafter gauge and the support spacing that this
+//                    rafter showed before the timing, each unlike the other
+//                    rafter's
+//   record move      the other stored project shown
+//
+// The bench ends with status 3, naming the action, when one did not. Each
 // action's median on the large folder must stay within 1.2 times its median
 // on the small one, a keystroke below 0.1 ms; the bench ends with status 2
 // when one does not.
@@ -26,11 +39,15 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLocale>
+#include <QPersistentModelIndex>
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -139,12 +156,50 @@ struct Samples {
     std::vector<double> startUp, widthKey, depthKey, zone, rafter, move, pictureInOtherCase;
     int dialogs = 0;
     // How many of the timed actions did their work.
-    int widthKeysWithRafters = 0;
+    int widthKeysWorkedOut = 0;
     int depthKeysThatMovedThePitch = 0;
-    int zonesChosen = 0;
-    int raftersChosen = 0;
+    int zonesWithTheirClasses = 0;
+    int raftersWithTheirStatics = 0;
     int movesToTheOtherProject = 0;
 };
+
+// The first item of a list as it stands; no longer valid once the list has
+// been emptied, even when the same items are added again.
+QPersistentModelIndex firstItem(const kova::ListBox *list) { return QPersistentModelIndex(list->model()->index(0, 0)); }
+
+// Whether a list holds items that were added after `before` was taken from it.
+bool builtAnew(const kova::ListBox *list, const QPersistentModelIndex &before)
+{
+    return !before.isValid() && list->listCount() > 0;
+}
+
+// The field count that the rafter statics work out with equal panes off: the
+// width over the field width, rounded up.
+QString fieldCountFor(const QString &width, const QString &fieldWidth)
+{
+    const QLocale locale;
+    return locale.toString(std::ceil(locale.toDouble(width) / locale.toDouble(fieldWidth)));
+}
+
+// What a rafter choice shows of its own statics: the rafter in the box the
+// documents read, its stress on the gauge and its support spacing.
+struct RafterShown {
+    QString rafter;
+    double stress = 0;
+    bool stressComputed = false;
+    QString spacing;
+    bool operator==(const RafterShown &) const = default;
+    // Whether each of the three tells this rafter from the other one.
+    bool differsThroughoutFrom(const RafterShown &other) const
+    {
+        return rafter != other.rafter && stress != other.stress && spacing != other.spacing;
+    }
+};
+
+RafterShown rafterShown(const Aufmass_Kova_1 &w)
+{
+    return {w.Traeger->text(), w.Gauge1->value(), w.Gauge1->isComputed(), w.Stuetzweite->text()};
+}
 
 // The first box of the window whose typed value still waits to be committed;
 // "" when none does. A command would commit it first and could refuse.
@@ -186,14 +241,26 @@ struct Project {
     const char *snowZone, *altitude;
 };
 
-// The project the keystrokes and choices are timed on.
-const Project benchProject{"Bench", "5000", "3000", "3000", "2500", "Schneelastzone 2", "0 - 285 m"};
+// The project the keystrokes and choices are timed on. It is wide enough that
+// its gutter needs a support within the width: each of its two rafters then
+// has a support spacing of its own, not the width.
+const Project benchProject{"Bench", "5500", "3000", "3000", "2500", "Schneelastzone 2", "0 - 285 m"};
 // The two stored projects that the record moves go between. Real projects
 // differ in their measurements and loads, so that a move rewrites them and
 // the roof is worked out anew.
 const Project storedProjects[] = {
     {"Bench A", "5000", "3000", "3000", "2500", "Schneelastzone 2", "0 - 285 m"},
     {"Bench B", "4520", "3500", "3100", "2400", "Schneelastzone 3", "0 - 255 m"},
+};
+
+// The snow zones chosen in turn, with the altitude classes that each offers.
+struct ZoneChoice {
+    const char *zone;
+    QStringList altitudeClasses;
+};
+const ZoneChoice zoneChoices[] = {
+    {"Schneelastzone 2", {QStringLiteral("0 - 285 m"), QStringLiteral("\u00FCber 285 m")}},
+    {"Schneelastzone 3", {QStringLiteral("0 - 255 m"), QStringLiteral("\u00FCber 255 m")}},
 };
 
 // A complete project with equal panes off, so that every keystroke in the
@@ -232,11 +299,33 @@ bool enterProject(Aufmass_Kova_1 &w, const Project &project)
     return true;
 }
 
+// Makes the rafter at `index` ready to be chosen, as the user does: where a
+// choice emptied the rafter list, the glazing is chosen again, which offers
+// the list anew; the rafter at `index` is then unchosen if it is the chosen
+// one. Its text, "" when the list has no such rafter.
+QString offerRafter(Aufmass_Kova_1 &w, int index)
+{
+    if (w.Combo7->listCount() == 0) {
+        w.Combo2->setListIndex(-1);
+        choose(w.Combo2, "10 mm");
+    }
+    if (index >= w.Combo7->listCount()) {
+        std::fprintf(stderr, "the rafter list offers no rafter %d to choose\n", index + 1);
+        return {};
+    }
+    if (w.Combo7->listIndex() == index)
+        w.Combo7->setListIndex(-1);
+    return w.Combo7->itemText(index);
+}
+
 // One data folder and the window that works on it.
 struct Subject {
     QString folder;
     Samples samples;
     std::unique_ptr<Aufmass_Kova_1> window;
+    // What each of the two rafters of the list showed when it was chosen
+    // after the other one, before the timing.
+    std::array<RafterShown, 2> rafterShownAfterTheOther;
 };
 
 // Runs step(subject, run) for run 0 .. times-1 with the subjects in turn, so
@@ -275,30 +364,34 @@ bool measureRound(std::vector<Subject *> &subjects)
         // The first rafter choice after start-up also rebuilds the glazing
         // list, which empties the rafter list: a step of its own, not timed.
         w.Combo7->setListIndex(0);
+        // Each rafter chosen after the other one, as the timed choices are:
+        // what each then shows is its own statics.
+        for (int index : {1, 0, 1}) {
+            if (offerRafter(w, index).isEmpty())
+                return false;
+            w.Combo7->setListIndex(index);
+            subject.rafterShownAfterTheOther[index] = rafterShown(w);
+        }
         return true;
     });
     if (!started)
         return false;
 
-    // Rafter choice: one rafter of the list, the other one next time. After
-    // the first choice the glazing is chosen again (not timed), so that the
-    // list is offered again.
+    // Rafter choice: one rafter of the list, the other one next time. Each
+    // must show what it showed when chosen after the other one before the
+    // timing: the rafter in the box the documents read, and its own stress
+    // and support spacing, each unlike the other rafter's.
     const bool chosen = alternate(subjects, samplesPerRound, [](Subject &subject, int run) {
         Aufmass_Kova_1 &w = *subject.window;
-        if (w.Combo7->listCount() == 0) {
-            w.Combo2->setListIndex(-1);
-            choose(w.Combo2, "10 mm");
-        }
-        const int index = std::min(run % 2, w.Combo7->listCount() - 1);
-        if (index < 0) {
-            std::fprintf(stderr, "no rafter list to choose from\n");
+        const int index = run % 2;
+        const QString rafter = offerRafter(w, index);
+        if (rafter.isEmpty())
             return false;
-        }
-        if (w.Combo7->listIndex() == index)
-            w.Combo7->setListIndex(-1);
-        const QString rafter = w.Combo7->itemText(index);
         subject.samples.rafter.push_back(timed([&] { w.Combo7->setListIndex(index); }));
-        subject.samples.raftersChosen += w.Combo7->text() == rafter;
+        const RafterShown &own = subject.rafterShownAfterTheOther[index];
+        const RafterShown &other = subject.rafterShownAfterTheOther[1 - index];
+        subject.samples.raftersWithTheirStatics +=
+            own.rafter == rafter && rafterShown(w) == own && own.differsThroughoutFrom(other);
         return true;
     });
     if (!chosen)
@@ -313,13 +406,18 @@ bool measureRound(std::vector<Subject *> &subjects)
         clickInto(w.Breite);
         return true;
     });
+    // Each must leave the rafter list built anew, with the field count that
+    // the rafter statics work out from the width now typed.
     alternate(subjects, samplesPerRound, [](Subject &subject, int run) {
         Aufmass_Kova_1 &w = *subject.window;
-        const char digit = "4520"[run % 4];
+        const char *digits = "4520";
         if (run % 4 == 0)
             w.Breite->selectAll();
-        subject.samples.widthKey.push_back(timed([&] { QTest::keyClick(w.Breite, digit); }));
-        subject.samples.widthKeysWithRafters += w.Combo7->listCount() > 0;
+        const QPersistentModelIndex listBefore = firstItem(w.Combo7);
+        subject.samples.widthKey.push_back(timed([&] { QTest::keyClick(w.Breite, digits[run % 4]); }));
+        const QString width = QString::fromLatin1(digits, run % 4 + 1);
+        subject.samples.widthKeysWorkedOut += w.Breite->text() == width && builtAnew(w.Combo7, listBefore) &&
+                                              w.Anzahlfelder->text() == fieldCountFor(width, w.Feldbreite->text());
         return true;
     });
 
@@ -342,17 +440,21 @@ bool measureRound(std::vector<Subject *> &subjects)
         return true;
     });
 
-    // Snow zone choices, one zone and the other in turn.
+    // Snow zone choices, one zone and the other in turn. Each must write its
+    // zone into the box that the record stores and the summary prints, and
+    // offer the zone's own altitude classes.
     const bool zones = alternate(subjects, samplesPerRound, [](Subject &subject, int run) {
         Aufmass_Kova_1 &w = *subject.window;
-        const QString zone = QString::fromUtf8(run % 2 ? "Schneelastzone 3" : "Schneelastzone 2");
+        const ZoneChoice &choice = zoneChoices[run % 2];
+        const QString zone = QString::fromUtf8(choice.zone);
         const int index = w.Combo3->findText(zone);
         if (index < 0) {
             std::fprintf(stderr, "no snow zone list to choose from\n");
             return false;
         }
         subject.samples.zone.push_back(timed([&] { w.Combo3->setListIndex(index); }));
-        subject.samples.zonesChosen += w.Combo3->text() == zone;
+        subject.samples.zonesWithTheirClasses += w.Combo3->text() == zone && w.Schneelastzone->text() == zone &&
+                                                 w.Combo5->items() == choice.altitudeClasses;
         return true;
     });
     if (!zones)
@@ -446,8 +548,8 @@ int main(int argc, char *argv[])
     if (!small || !large)
         return 1;
 
-    Subject smallFolder{small->path(), {}, nullptr};
-    Subject largeFolder{large->path(), {}, nullptr};
+    Subject smallFolder{small->path(), {}, nullptr, {}};
+    Subject largeFolder{large->path(), {}, nullptr, {}};
     std::vector<Subject *> subjects{&smallFolder, &largeFolder};
     for (int round = 0; round < rounds; ++round) {
         if (!measureRound(subjects))
@@ -488,10 +590,13 @@ int main(int argc, char *argv[])
     }
     // Each timed action did its work, or its timing says nothing.
     const Check checks[] = {
-        {"width keystrokes that ended with a rafter list", &Samples::widthKeysWithRafters, &Samples::widthKey},
+        {"width keystrokes that built the rafter list and field count anew for the width typed",
+         &Samples::widthKeysWorkedOut, &Samples::widthKey},
         {"depth keystrokes that gave a new pitch", &Samples::depthKeysThatMovedThePitch, &Samples::depthKey},
-        {"snow zone choices that left that zone chosen", &Samples::zonesChosen, &Samples::zone},
-        {"rafter choices that left that rafter chosen", &Samples::raftersChosen, &Samples::rafter},
+        {"snow zone choices that wrote the zone into the record's box and offered its altitude classes",
+         &Samples::zonesWithTheirClasses, &Samples::zone},
+        {"rafter choices that wrote the rafter and showed its own stress and support spacing",
+         &Samples::raftersWithTheirStatics, &Samples::rafter},
         {"record moves that showed the other project", &Samples::movesToTheOtherProject, &Samples::move},
     };
     std::printf("\n");
