@@ -32,8 +32,10 @@
 //
 // The bench ends with status 3, naming the action, when one did not. Each
 // action's median on the large folder must stay within 1.2 times its median
-// on the small one, a keystroke below 0.1 ms; the bench ends with status 2
-// when one does not.
+// on the small one, a keystroke below 0.1 ms; when one does not, the bench
+// ends with status 2 and a last line for each of the two bounds that fell
+// short: the data folder's, a fault of the program, or the keystroke's, a
+// time of the machine that asks for a run on a quiet one.
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -52,6 +54,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/bench_verdict.h"
 #include "common/dialogs.h"
 #include "common/picture.h"
 #include "configurator/frame/aufmass_kova_1.h"
@@ -519,7 +522,7 @@ bool measureRound(std::vector<Subject *> &subjects)
 struct Row {
     const char *what;
     std::vector<double> Samples::*samples;
-    double limitMs; // 0: none
+    kova::bench::Bounds bounds;
 };
 
 // How many of an action's timed runs did what the action is for.
@@ -563,30 +566,27 @@ int main(int argc, char *argv[])
     std::printf("large folder: %d files (the sample data folder and %d extra pictures)\n\n",
                 filesIn(large->path()), extraPictures);
 
+    // The bounds of the actions the user repeats all day; start-up, once a
+    // session, is shown without any.
+    constexpr double maxRatio = 1.2;
+    constexpr double keystrokeMs = 0.1;
     const Row rows[] = {
-        {"start-up (window created)", &Samples::startUp, 0},
-        {"keystroke in the width box", &Samples::widthKey, 0.1},
-        {"keystroke in the depth box", &Samples::depthKey, 0.1},
-        {"snow zone choice", &Samples::zone, 0},
-        {"rafter choice", &Samples::rafter, 0},
-        {"record move", &Samples::move, 0},
-        {"picture in another case", &Samples::pictureInOtherCase, 0},
+        {"start-up (window created)", &Samples::startUp, {}},
+        {"keystroke in the width box", &Samples::widthKey, {maxRatio, keystrokeMs}},
+        {"keystroke in the depth box", &Samples::depthKey, {maxRatio, keystrokeMs}},
+        {"snow zone choice", &Samples::zone, {maxRatio, 0}},
+        {"rafter choice", &Samples::rafter, {maxRatio, 0}},
+        {"record move", &Samples::move, {maxRatio, 0}},
+        {"picture in another case", &Samples::pictureInOtherCase, {maxRatio, 0}},
     };
     std::printf("%-28s %12s %12s %7s   %s\n", "median of", "small (ms)", "large (ms)", "ratio", "runs each");
-    bool withinBounds = true;
+    std::vector<kova::bench::Timing> timings;
     for (const Row &row : rows) {
-        const double s = median(smallSamples.*row.samples);
-        const double l = median(largeSamples.*row.samples);
-        const double ratio = s > 0 ? l / s : 0;
-        QString verdict;
-        const bool timedAction = row.samples != &Samples::startUp;
-        if (timedAction && ratio > 1.2)
-            verdict += QStringLiteral("  over 1.2 times the small folder");
-        if (row.limitMs > 0 && l >= row.limitMs)
-            verdict += QStringLiteral("  not below %1 ms").arg(row.limitMs);
-        withinBounds = withinBounds && verdict.isEmpty();
-        std::printf("%-28s %12.3f %12.3f %7.2f   %zu%s\n", row.what, s, l, ratio, (largeSamples.*row.samples).size(),
-                    qPrintable(verdict));
+        const kova::bench::Timing &timing = timings.emplace_back(
+            kova::bench::Timing{median(smallSamples.*row.samples), median(largeSamples.*row.samples), row.bounds});
+        std::printf("%-28s %12.3f %12.3f %7.2f   %zu%s\n", row.what, timing.smallMs, timing.largeMs,
+                    kova::bench::ratio(timing), (largeSamples.*row.samples).size(),
+                    qPrintable(kova::bench::rowVerdict(timing)));
     }
     // Each timed action did its work, or its timing says nothing.
     const Check checks[] = {
@@ -615,7 +615,12 @@ int main(int argc, char *argv[])
         std::printf("NOT EVERY TIMED ACTION DID ITS WORK: %s\n", qPrintable(what));
     if (!undone.isEmpty())
         return 3;
-    std::printf("%s\n", withinBounds ? "every action within its bounds"
-                                     : "SOME ACTIONS DEPEND ON THE SIZE OF THE DATA FOLDER");
-    return withinBounds ? 0 : 2;
+    const QStringList endings = kova::bench::endings(timings);
+    if (endings.isEmpty()) {
+        std::printf("every action within its bounds\n");
+        return 0;
+    }
+    for (const QString &ending : endings)
+        std::printf("%s\n", qPrintable(ending));
+    return 2;
 }
